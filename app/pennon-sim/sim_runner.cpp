@@ -1,0 +1,84 @@
+#include "sim_runner.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "platform/dispatch.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/fake/fake_script.h"
+#include "platform/trace.h"
+#include "startup/program.h"
+
+namespace pennon {
+
+int RunSim(const SimOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
+  FakePlatform fake;
+  fake.runTime.SetProgramFolder(options.folder.empty()
+                                    ? std::filesystem::current_path().string()
+                                    : options.folder);
+  fake.runTime.SetCommandLineTail(options.tail);
+  for (const auto& [letter, folder] : options.drives) fake.runTime.paths().MapDrive(letter, folder);
+  fake.runTime.paths().SetCurrentDirectory(options.cwd);
+  fake.ui.SetScreenWidth(options.screenWidth);
+
+  TracingPlatform traced(fake.platform(), out);
+  FakeScript driver(fake, script, out);
+  try {
+    Program program(traced.platform());
+    Dispatch(traced.platform().runTime, [&] { program.Main(); });
+    driver.RunToEnd();
+  } catch (const FakeExit& exit) {
+    return exit.status;
+  } catch (const ScriptEnded&) {
+    // The script ended while a modal window was open: the program waits there, idle.
+  } catch (const ScriptError& error) {
+    out.flush();
+    err << "pennon-sim: " << error.what() << '\n';
+    return 2;
+  }
+  out << "Idle\n";
+  return 0;
+}
+
+bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& options,
+                       std::string& error) {
+  std::vector<std::string> tail;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (!tail.empty() || a.rfind("--", 0) != 0) {
+      tail.push_back(a);
+    } else if (a == "--folder" && hasValue) {
+      options.folder = args[++i];
+    } else if (a == "--cwd" && hasValue) {
+      options.cwd = args[++i];
+    } else if (a == "--screen-width" && hasValue) {
+      try {
+        options.screenWidth = std::stod(args[++i]);
+      } catch (const std::logic_error&) {
+        error = "--screen-width needs a number of twips";
+        return false;
+      }
+    } else if (a == "--drive" && hasValue) {
+      const std::string& spec = args[++i];
+      if (spec.size() < 4 || spec[1] != ':' || spec[2] != '=' || !std::isalpha(static_cast<unsigned char>(spec[0]))) {
+        error = "--drive needs X:=DIR";
+        return false;
+      }
+      options.drives.emplace_back(spec[0], spec.substr(3));
+    } else if (a == "--") {
+      // What follows is the tail, even when it begins with "--".
+      for (++i; i < args.size(); ++i) tail.push_back(args[i]);
+      break;
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  std::string joined;
+  for (const std::string& t : tail) joined += (joined.empty() ? "" : " ") + t;
+  options.tail = joined;
+  return true;
+}
+
+}  // namespace pennon

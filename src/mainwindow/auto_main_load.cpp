@@ -1,0 +1,215 @@
+// The menu window's load: reset, debug warning, the reading pass applying each key in file order,
+// then the start sequence.
+#include <cmath>
+
+#include "mainwindow/auto_main.h"
+#include "mainwindow/auto_main_design.h"
+#include "menufile/conversions.h"
+#include "menufile/menu_item_reader.h"
+#include "menufile/utf8_text.h"
+#include "menufile/value_syntax.h"
+
+namespace pennon {
+namespace {
+
+// The largest measure a window or control accepts, in twips.
+constexpr double kMaxMeasure = 2147483647.0;
+// The font sizes the toolkit accepts, in points.
+constexpr double kMaxFontSize = 2048.0;
+
+}  // namespace
+
+void AutoMain::Load() {
+  form_->Hide();
+  settings_.ResetForLoad();
+  if (autoRun_.DebugMode) {
+    platform_.ui.MsgBox("Debug Mode Is On. Remember to turn it off when you are done", kMbStop,
+                        "Pennon Debug Warning");
+  }
+  ReadMenuFile(platform_.runTime, autoRun_.CurrentMenuFile,
+               [this](const std::string& item) { ApplyItem(item); });
+  StartSequence();
+}
+
+void AutoMain::ApplyItem(const std::string& item) {
+  if (IsComment(item)) return;
+  const std::optional<KeyMatch> match = MatchKey(item);
+  if (!match) {
+    if (autoRun_.DebugMode) {
+      platform_.ui.MsgBox("Error in code, check sdk\r\nError: " + item, kMbStop, "SDK Error");
+    }
+    return;
+  }
+  if (match->isButton) {
+    ApplyButtonKey(*match);
+  } else {
+    ApplyWindowKey(*match);
+  }
+}
+
+// Sizes must not be negative and no measure may leave the range the toolkit holds; the toolkit
+// refuses such a value with a run-time error.
+void AutoMain::SetMeasure(std::string_view control, Prop prop, double twips) {
+  const bool isSize = prop == Prop::Width || prop == Prop::Height;
+  if (!std::isfinite(twips) || std::fabs(twips) > kMaxMeasure || (isSize && twips < 0)) {
+    throw RuntimeError::InvalidProperty(FormatPropValue(twips));
+  }
+  form_->SetNumber(control, prop, twips);
+}
+
+void AutoMain::SetFontSize(std::string_view control, std::string_view value) {
+  const double size = ToDoubleStrict(value);
+  if (!(size > 0 && size <= kMaxFontSize)) {
+    throw RuntimeError::InvalidProperty(std::string(value));
+  }
+  form_->SetNumber(control, Prop::FontSize, size);
+}
+
+void AutoMain::SetColour(std::string_view control, std::string_view value) {
+  form_->SetForeColor(control, static_cast<Colour>(ToLongStrict(value)));
+}
+
+std::string AutoMain::InProgramFolder(const std::string& name) {
+  std::string folder = platform_.runTime.ProgramFolder();
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  return folder + name;
+}
+
+void AutoMain::ApplyButtonKey(const KeyMatch& match) {
+  MenuButton& record = settings_.button(match.button);
+  const std::string label = ButtonLabel(match.button);
+  const bool isCommandButton = match.button != kExitButton;
+  const std::string& v = match.value;
+  switch (match.field) {
+    case ButtonField::Caption:
+      form_->SetText(label, Prop::Caption, v);
+      if (isCommandButton) form_->SetText(ButtonMenuItem(match.button), Prop::Caption, v);
+      break;
+    case ButtonField::Command: record.command = v; break;
+    case ButtonField::Length: SetMeasure(label, Prop::Width, Val(v)); break;
+    case ButtonField::Height: SetMeasure(label, Prop::Height, Val(v)); break;
+    case ButtonField::Left: SetMeasure(label, Prop::Left, Val(v)); break;
+    case ButtonField::Top: SetMeasure(label, Prop::Top, Val(v)); break;
+    case ButtonField::Color:
+      SetColour(label, v);
+      record.color = v;
+      break;
+    case ButtonField::HighColor: record.highcolor = v; break;
+    case ButtonField::OverSound: record.oversound = v; break;
+    case ButtonField::ClickSound: record.clicksound = v; break;
+    case ButtonField::ToolTip: form_->SetText(label, Prop::ToolTipText, v); break;
+    case ButtonField::FontFace: form_->SetText(label, Prop::FontName, v); break;
+    case ButtonField::FontSize: SetFontSize(label, v); break;
+    case ButtonField::Visible:
+      if (HideSwitchActs(v) && isCommandButton) {
+        form_->SetBool(label, Prop::Visible, false);
+        form_->SetBool(ButtonMenuItem(match.button), Prop::Visible, false);
+      }
+      break;
+    case ButtonField::ExitOnClick:
+      if (ExitFlagIsTrue(v)) record.exitonclick = true;
+      break;
+  }
+}
+
+void AutoMain::ApplyWindowKey(const KeyMatch& match) {
+  const std::string& v = match.value;
+  switch (match.windowKey) {
+    case WindowKey::Title:
+      form_->SetText("", Prop::Caption,
+                     LeftChars(v, 9) == "Quillmark" ? v
+                                                    : LeftChars(v, 30) + " - Quillmark Pennon 3.0");
+      break;
+    case WindowKey::TitleTop: SetMeasure(kTitleLabel, Prop::Top, Val(v)); break;
+    case WindowKey::TitleHeight: SetMeasure(kTitleLabel, Prop::Height, Val(v)); break;
+    case WindowKey::TitleLeft: SetMeasure(kTitleLabel, Prop::Left, Val(v)); break;
+    case WindowKey::TitleWidth:
+      if (v == "Auto") {
+        SetMeasure(kTitleLabel, Prop::Width,
+                   settings_.FullScreen ? platform_.ui.ScreenWidth()
+                                        : form_->GetNumber("", Prop::Width));
+      } else {
+        SetMeasure(kTitleLabel, Prop::Width, Val(v));
+      }
+      break;
+    case WindowKey::TitleFontFace: form_->SetText(kTitleLabel, Prop::FontName, v); break;
+    case WindowKey::TitleFontSize: SetFontSize(kTitleLabel, v); break;
+    case WindowKey::BigBanText: form_->SetText(kTitleLabel, Prop::Caption, v); break;
+    case WindowKey::BigBanColor: SetColour(kTitleLabel, v); break;
+    case WindowKey::BigBanAlign:
+      if (v == "Centre" || v == "Center") {
+        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Center));
+      } else if (v == "Left") {
+        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Left));
+      } else if (v == "Right") {
+        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Right));
+      }
+      break;
+    case WindowKey::ShowSplash: settings_.ShowSplash = SwitchIsTrue(v); break;
+    case WindowKey::ShowMenus:
+      if (SwitchIsTrue(v)) {
+        form_->SetBool(kFileMenu, Prop::Visible, true);
+        form_->SetBool(kHelpMenu, Prop::Visible, true);
+        SetMeasure("", Prop::Height, 6645);
+      }
+      break;
+    case WindowKey::MeHeight: SetMeasure("", Prop::Height, Val(v)); break;
+    case WindowKey::MeWidth: SetMeasure("", Prop::Width, Val(v)); break;
+    case WindowKey::FullScreen:
+      // The flag first, so that the resize the new state raises keeps the window maximised.
+      if (SwitchIsTrue(v)) {
+        settings_.FullScreen = true;
+        form_->SetNumber("", Prop::WindowState, kStateMaximised);
+      }
+      break;
+    case WindowKey::MainHavePicture:
+      // The whole item must end with "True"; the key itself never does.
+      if (RightChars(v, 4) == "True") settings_.HavePicture = true;
+      break;
+    case WindowKey::MainBackPicture:
+      if (settings_.HavePicture) form_->LoadPicture("", InProgramFolder(v));
+      break;
+    case WindowKey::WelcomeSound:
+      if (auto file = SwitchWithFile(v)) {
+        settings_.CurrentSound = *file;
+        platform_.sound.PlaySoundFile(settings_.CurrentSound, settings_.SoundFlags);
+      }
+      break;
+    case WindowKey::BgSound:
+      if (auto file = SwitchWithFile(v)) {
+        settings_.BgSoundFile = *file;
+        platform_.sound.PlaySoundFile(settings_.BgSoundFile, settings_.BgSoundFlags);
+      }
+      break;
+    case WindowKey::WelcomeNote:
+      platform_.ui.MsgBox(v, kMbInformation, "Pennon Version 3.3");
+      break;
+    case WindowKey::UnderLine: settings_.UnderLine = SwitchIsTrue(v); break;
+    case WindowKey::HighLight: settings_.HighLight = SwitchIsTrue(v); break;
+    case WindowKey::PlaySound: settings_.PlaySound = SwitchIsTrue(v); break;
+    case WindowKey::PlayIntroMovie:
+      if (auto file = SwitchWithFile(v)) {
+        settings_.MovieFile = *file;
+        settings_.PlayIntroMovie = true;
+      }
+      break;
+    case WindowKey::MovieTop: SetMeasure(kMovieBox, Prop::Top, Val(v)); break;
+    case WindowKey::MovieLeft: SetMeasure(kMovieBox, Prop::Left, Val(v)); break;
+    case WindowKey::RunOnOpen: settings_.RunOnOpen = v; break;
+    case WindowKey::RunOnClose: settings_.RunOnClose = v; break;
+    case WindowKey::SplashHeight:
+    case WindowKey::SplashWidth:
+    case WindowKey::SplashTextHeight:
+    case WindowKey::SplashTextWidth:
+    case WindowKey::SplashTextTop:
+    case WindowKey::SplashTextLeft:
+    case WindowKey::SplashPic:
+    case WindowKey::SplashText:
+    case WindowKey::Maker:
+    case WindowKey::MakerURL:
+    case WindowKey::MakerWeb:
+      break;  // read by the splash and the disc about box
+  }
+}
+
+}  // namespace pennon

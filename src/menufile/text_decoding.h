@@ -1,0 +1,13 @@
+// Turns a menu file's bytes into UTF-8 text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pennon {
+
+// Valid UTF-8 is kept (a leading byte-order mark dropped); anything else is read as
+// Windows-1252.
+std::string DecodeMenuText(std::string_view bytes);
+
+}  // namespace pennon

@@ -1,0 +1,130 @@
+#include "platform/fake/fake_platform.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/mci_command.h"
+
+namespace pennon {
+
+// ---- FakeUi ----
+
+std::unique_ptr<Form> FakeUi::CreateForm(const FormDesign& design, FormEvents& events) {
+  auto form = std::make_unique<FakeForm>(*this, runTime_, design, events);
+  forms_.emplace_back(design.name, form.get());
+  return form;
+}
+
+int FakeUi::MsgBox(const std::string& /*prompt*/, int style, const std::string& /*title*/) {
+  if (!answers_.empty()) {
+    const int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  return (style & 0xF) == 4 ? kAnswerNo : kAnswerOk;
+}
+
+std::optional<std::string> FakeUi::NextChoice() {
+  if (choices_.empty() || choices_.front().empty()) {
+    if (!choices_.empty()) choices_.pop_front();
+    return std::nullopt;
+  }
+  std::string item = choices_.front();
+  choices_.pop_front();
+  return item;
+}
+
+void FakeUi::RunModal(const std::function<bool()>& done) {
+  if (!modalLoop_) throw std::logic_error("a modal window needs a script to run its loop");
+  modalLoop_(done);
+}
+
+FakeForm* FakeUi::FindForm(const std::string& name) const {
+  for (const auto& [formName, form] : forms_) {
+    if (formName == name) return form;
+  }
+  return nullptr;
+}
+
+std::int64_t FakeUi::HandleBase(const std::string& formName) const {
+  std::int64_t index = 0;
+  for (const auto& entry : forms_) {
+    ++index;
+    if (entry.first == formName) break;
+  }
+  return 1000 * index;
+}
+
+void FakeUi::Forget(const FakeForm* form) {
+  forms_.erase(std::remove_if(forms_.begin(), forms_.end(),
+                              [form](const auto& entry) { return entry.second == form; }),
+               forms_.end());
+}
+
+// ---- FakeRunTime ----
+
+std::string FakeRunTime::DriveRoot() {
+  if (folder_.size() >= 3 && folder_[1] == ':' && folder_[2] == '\\') return folder_.substr(0, 3);
+  return "/";
+}
+
+bool FakeRunTime::FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(paths_.ToHost(path), ec);
+}
+
+std::string FakeRunTime::ReadInputFile(const std::string& path) {
+  if (!FileExists(path)) throw RuntimeError::FileNotFound(path);
+  std::ifstream in(paths_.ToHost(path), std::ios::binary);
+  if (!in) throw RuntimeError::FileNotFound(path);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// ---- FakeMci ----
+
+int FakeMci::SendString(const std::string& command, std::string& reply, int replyLength) {
+  reply.clear();
+  const std::optional<MciCommand> cmd = ParseMciCommand(command);
+  if (!cmd) return kMciUnrecognizedCommand;
+  if (cmd->verb == "open") {
+    if (cmd->alias.empty()) return kMciMissingParameter;
+    const std::string alias = MciFold(cmd->alias);
+    if (open_.count(alias)) return kMciDuplicateAlias;
+    if (!runTime_.FileExists(cmd->device)) return kMciFileNotFound;
+    open_[alias] = runTime_.ReadInputFile(cmd->device);
+    return 0;
+  }
+  auto device = open_.find(MciFold(cmd->device));
+  if (device == open_.end()) return kMciInvalidDeviceName;
+  if (cmd->verb == "close") {
+    open_.erase(device);
+    return 0;
+  }
+  if (cmd->verb == "where") {
+    const auto size = AviFrameSize(device->second);
+    reply = size ? "0 0 " + std::to_string(size->first) + " " + std::to_string(size->second)
+                 : "0 0 0 0";
+    if (replyLength > 0 && reply.size() >= static_cast<std::size_t>(replyLength)) {
+      reply.resize(static_cast<std::size_t>(replyLength - 1));
+    }
+    return 0;
+  }
+  const bool known = cmd->verb == "set" || cmd->verb == "window" || cmd->verb == "realize" ||
+                     cmd->verb == "play";
+  return known ? 0 : kMciUnrecognizedCommand;
+}
+
+bool FakeMci::ErrorString(int code, std::string& text, int length) {
+  const std::optional<std::string> message = MciErrorMessage(code);
+  if (!message) return false;
+  text = message->substr(0, static_cast<std::size_t>(std::max(length - 1, 0)));
+  return true;
+}
+
+}  // namespace pennon

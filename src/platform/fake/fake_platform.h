@@ -1,0 +1,129 @@
+// The recording backend: scripted answers, no screen. Backs the unit tests and pennon-sim.
+//
+// Supports: forms from design tables with every property held as state (geometry in twips,
+// pixels under scale mode 3), Load/Resize raised as a toolkit would, modal windows whose nested
+// loop runs the caller's script, message boxes and pop-up menus answered from queues, the
+// program's folder and command line as given, drive letters mapped to host folders, files read
+// through the path rules, End and run-time errors as exceptions, a multimedia device that opens
+// any existing file and plays in no time.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_form.h"
+#include "platform/path_mapper.h"
+#include "platform/platform.h"
+
+namespace pennon {
+
+// Thrown by End (status 0) and by the run-time error box (status 1): the fake's way of ending
+// the process so that tests can observe it.
+struct FakeExit {
+  int status;
+};
+
+// A script line the fake cannot carry out: an unknown command, window, control, property or
+// menu item, or an action on something the user could not reach. Ends pennon-sim with status 2.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class FakeUi : public Ui {
+ public:
+  explicit FakeUi(RunTime& runTime) : runTime_(runTime) {}
+
+  std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  double ScreenWidth() override { return screenWidth_; }
+
+  void SetScreenWidth(double twips) { screenWidth_ = twips; }
+  void QueueAnswer(int answer) { answers_.push_back(answer); }
+  // An empty name dismisses the pop-up.
+  void QueueChoice(const std::string& item) { choices_.push_back(item); }
+  std::optional<std::string> NextChoice();
+  // The nested loop of modal windows: runs until `done` holds.
+  void SetModalLoop(std::function<void(const std::function<bool()>& done)> loop) {
+    modalLoop_ = std::move(loop);
+  }
+  void RunModal(const std::function<bool()>& done);
+  // Windows by name, for the script driver.
+  FakeForm* FindForm(const std::string& name) const;
+  std::int64_t HandleBase(const std::string& formName) const;
+  void Forget(const FakeForm* form);
+
+ private:
+  RunTime& runTime_;
+  double screenWidth_ = 19200;
+  std::deque<int> answers_;
+  std::deque<std::string> choices_;
+  std::function<void(const std::function<bool()>&)> modalLoop_;
+  std::vector<std::pair<std::string, FakeForm*>> forms_;
+};
+
+class FakeRunTime : public RunTime {
+ public:
+  void SetCommandLineTail(std::string tail) { tail_ = std::move(tail); }
+  void SetProgramFolder(std::string folder) { folder_ = std::move(folder); }
+  PathMapper& paths() { return paths_; }
+
+  std::string CommandLineTail() override { return tail_; }
+  std::string ProgramFolder() override { return folder_; }
+  std::string DriveRoot() override;
+  bool FileExists(const std::string& path) override;
+  std::string ReadInputFile(const std::string& path) override;
+  void DoEvents() override {}
+  [[noreturn]] void End() override { throw FakeExit{0}; }
+  [[noreturn]] void Fail(const RuntimeError&) override { throw FakeExit{1}; }
+
+ private:
+  std::string tail_;
+  std::string folder_;
+  PathMapper paths_;
+};
+
+class FakeShell : public Shell {
+ public:
+  void ShellOpen(const Form&, const std::string&, const std::string&, const std::string&,
+                 const std::string&, int) override {}
+};
+
+class FakeSound : public Sound {
+ public:
+  void PlaySoundFile(const std::string&, int) override {}
+};
+
+// Opens any file that exists under an alias, answers the destination rectangle from the AVI
+// header and plays in no time.
+class FakeMci : public Mci {
+ public:
+  explicit FakeMci(RunTime& runTime) : runTime_(runTime) {}
+  int SendString(const std::string& command, std::string& reply, int replyLength) override;
+  bool ErrorString(int code, std::string& text, int length) override;
+
+ private:
+  RunTime& runTime_;
+  std::map<std::string, std::string> open_;  // alias -> file content
+};
+
+// All the fake's parts together.
+class FakePlatform {
+ public:
+  FakePlatform() : ui(runTime), mci(runTime) {}
+  Platform platform() { return Platform{ui, runTime, shell, sound, mci}; }
+
+  FakeRunTime runTime;
+  FakeUi ui;
+  FakeShell shell;
+  FakeSound sound;
+  FakeMci mci;
+};
+
+}  // namespace pennon

@@ -1,0 +1,79 @@
+#include "platform/mci_command.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+namespace pennon {
+
+std::string MciFold(std::string_view word) {
+  std::string out(word);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<MciCommand> ParseMciCommand(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i >= text.size()) break;
+    std::string word;
+    if (text[i] == '"') {
+      std::size_t close = text.find('"', i + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      word = std::string(text.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      std::size_t end = text.find(' ', i);
+      if (end == std::string_view::npos) end = text.size();
+      word = std::string(text.substr(i, end - i));
+      i = end;
+    }
+    words.push_back(std::move(word));
+  }
+  if (words.size() < 2) return std::nullopt;
+  MciCommand cmd;
+  cmd.verb = MciFold(words[0]);
+  cmd.device = words[1];
+  cmd.words.assign(words.begin() + 2, words.end());
+  for (std::size_t w = 0; w + 1 < cmd.words.size(); ++w) {
+    if (MciFold(cmd.words[w]) == "alias") cmd.alias = cmd.words[w + 1];
+  }
+  return cmd;
+}
+
+std::optional<std::string> MciErrorMessage(int code) {
+  switch (code) {
+    case kMciUnrecognizedCommand: return "The command is not one this movie device knows.";
+    case kMciInvalidDeviceName: return "No movie is open under that name.";
+    case kMciFileNotFound: return "The movie file cannot be found.";
+    case kMciDeviceNotReady: return "The movie stopped answering and was given up.";
+    case kMciMissingParameter: return "The command is missing a word it needs.";
+    case kMciDuplicateAlias: return "A movie is already open under that name.";
+    case kMciInvalidFile: return "The file cannot be played as a movie.";
+    default: return std::nullopt;
+  }
+}
+
+std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "AVI ") {
+    return std::nullopt;
+  }
+  const std::size_t at = bytes.find("avih");
+  // The main header: eight bytes of chunk header, then ten 32-bit fields; width and height are
+  // the ninth and tenth.
+  if (at == std::string_view::npos || at + 8 + 40 > bytes.size()) return std::nullopt;
+  auto field = [&](std::size_t index) {
+    std::uint32_t v = 0;
+    for (int b = 3; b >= 0; --b) {
+      v = (v << 8) | static_cast<unsigned char>(bytes[at + 8 + index * 4 + static_cast<std::size_t>(b)]);
+    }
+    return v;
+  };
+  const std::uint32_t w = field(8), h = field(9);
+  if (w == 0 || h == 0 || w > 32768 || h > 32768) return std::nullopt;
+  return std::make_pair(static_cast<int>(w), static_cast<int>(h));
+}
+
+}  // namespace pennon

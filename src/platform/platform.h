@@ -1,0 +1,96 @@
+// What the program needs of a window toolkit, its run time, the shell, sound and the multimedia
+// command-string device. Backends implement these; the core sees nothing else.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/runtime_error.h"
+
+namespace pennon {
+
+// Message-box styles and answers.
+inline constexpr int kMbOk = 0;
+inline constexpr int kMbYesNoQuestion = 36;
+inline constexpr int kMbStop = 16;
+inline constexpr int kMbExclamation = 48;
+inline constexpr int kMbInformation = 64;
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// Sound flags.
+inline constexpr int kSndAsync = 1;
+inline constexpr int kSndLoop = 8;
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+  // Makes the window object for a design; it starts unloaded and hidden.
+  virtual std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) = 0;
+  // Shows a message box and waits for its answer. An empty title shows "Pennon".
+  virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
+  // The screen's width in twips.
+  virtual double ScreenWidth() = 0;
+};
+
+class RunTime {
+ public:
+  virtual ~RunTime() = default;
+  // The text after the program's own name.
+  virtual std::string CommandLineTail() = 0;
+  // The program's folder: no trailing separator except at a drive root.
+  virtual std::string ProgramFolder() = 0;
+  // The root of the program folder's drive, with its trailing separator.
+  virtual std::string DriveRoot() = 0;
+  // The existence test of a file with normal attributes.
+  virtual bool FileExists(const std::string& path) = 0;
+  // The whole content of a file opened for input on channel 1; raises error 53 when it cannot
+  // be opened.
+  virtual std::string ReadInputFile(const std::string& path) = 0;
+  // Handles the events that are waiting.
+  virtual void DoEvents() = 0;
+  // Ends the process at once with status 0.
+  [[noreturn]] virtual void End() = 0;
+  // Shows the run-time error box and ends the process with status 1.
+  [[noreturn]] virtual void Fail(const RuntimeError& error) = 0;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Opens a file, program or address with its handler; never waits, reports nothing.
+  virtual void ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
+                         const std::string& parameters, const std::string& directory,
+                         int show) = 0;
+};
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  // Plays a WAV file, replacing the sound that plays; 1 returns at once, 8 loops. Failures are
+  // silent.
+  virtual void PlaySoundFile(const std::string& file, int flags) = 0;
+};
+
+class Mci {
+ public:
+  virtual ~Mci() = default;
+  // Runs one command of the multimedia command-string device; 0 or an error code. The reply
+  // is at most replyLength - 1 characters.
+  virtual int SendString(const std::string& command, std::string& reply, int replyLength) = 0;
+  // The text of an error code; false when there is none.
+  virtual bool ErrorString(int code, std::string& text, int length) = 0;
+};
+
+// The platform as the core receives it.
+struct Platform {
+  Ui& ui;
+  RunTime& runTime;
+  Shell& shell;
+  Sound& sound;
+  Mci& mci;
+};
+
+}  // namespace pennon

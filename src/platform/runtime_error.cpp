@@ -1,0 +1,36 @@
+#include "platform/runtime_error.h"
+
+namespace pennon {
+
+RuntimeError::RuntimeError(int number, const std::string& description)
+    : std::runtime_error(description), number_(number), description_(description) {}
+
+std::string RuntimeError::BoxText() const {
+  return "Run-time error '" + std::to_string(number_) + "':\n\n" + description_;
+}
+
+RuntimeError RuntimeError::Overflow(const std::string& value) {
+  return RuntimeError(6, "Overflow: \"" + value + "\"");
+}
+
+RuntimeError RuntimeError::TypeMismatch(const std::string& value) {
+  return RuntimeError(13, "Type mismatch: \"" + value + "\"");
+}
+
+RuntimeError RuntimeError::FileNotFound(const std::string& path) {
+  return RuntimeError(53, "File not found: " + path);
+}
+
+RuntimeError RuntimeError::InputPastEnd(const std::string& path) {
+  return RuntimeError(62, "Input past end of file: " + path);
+}
+
+RuntimeError RuntimeError::InvalidPicture(const std::string& path) {
+  return RuntimeError(481, "Invalid picture: " + path);
+}
+
+RuntimeError RuntimeError::InvalidProperty(const std::string& what) {
+  return RuntimeError(380, "Invalid property value: " + what);
+}
+
+}  // namespace pennon

@@ -1,0 +1,123 @@
+#include "platform/trace.h"
+
+#include <cstdio>
+
+namespace pennon {
+
+std::string TraceQuote(std::string_view text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          char buf[5];
+          std::snprintf(buf, sizeof buf, "\\x%02X", c);
+          out += buf;
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+// A window whose Show, Hide, Unload, LoadPicture and PopupMenu are written to the trace.
+class TracingForm : public Form {
+ public:
+  TracingForm(TracingPlatform& trace, std::unique_ptr<Form> inner)
+      : trace_(trace), inner_(std::move(inner)) {}
+
+  const FormDesign& Design() const override { return inner_->Design(); }
+  const Form& Underlying() const override { return inner_->Underlying(); }
+  void Show(ShowMode mode, const Form* owner) override {
+    trace_.Line("Show " + Name() + (mode == ShowMode::Modal ? " modal" : " modeless"));
+    inner_->Show(mode, owner ? &owner->Underlying() : nullptr);
+  }
+  void Hide() override {
+    trace_.Line("Hide " + Name());
+    inner_->Hide();
+  }
+  void Unload() override {
+    trace_.Line("Unload " + Name());
+    inner_->Unload();
+  }
+  bool Loaded() const override { return inner_->Loaded(); }
+  void Set(std::string_view control, Prop prop, const PropValue& value) override {
+    inner_->Set(control, prop, value);
+  }
+  PropValue Get(std::string_view control, Prop prop) const override {
+    return inner_->Get(control, prop);
+  }
+  void LoadPicture(std::string_view control, const std::string& path) override {
+    std::string target = control.empty() ? Name() : Name() + "." + std::string(control);
+    trace_.Line("LoadPicture " + target + " " + TraceQuote(path));
+    inner_->LoadPicture(control, path);
+  }
+  void PopupMenu(std::string_view menu) override {
+    trace_.Line("PopupMenu " + Name() + " " + std::string(menu));
+    inner_->PopupMenu(menu);
+  }
+  std::int64_t Handle(std::string_view control) const override { return inner_->Handle(control); }
+  void Refresh(std::string_view control) override { inner_->Refresh(control); }
+
+ private:
+  TracingPlatform& trace_;
+  std::unique_ptr<Form> inner_;
+};
+
+TracingPlatform::TracingPlatform(const Platform& inner, std::ostream& out)
+    : inner_(inner), out_(out) {}
+
+void TracingPlatform::Line(const std::string& line) {
+  out_ << line << '\n';
+  out_.flush();
+}
+
+std::unique_ptr<Form> TracingPlatform::CreateForm(const FormDesign& design, FormEvents& events) {
+  return std::make_unique<TracingForm>(*this, inner_.ui.CreateForm(design, events));
+}
+
+int TracingPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  const int answer = inner_.ui.MsgBox(prompt, style, title);
+  Line("MsgBox " + TraceQuote(prompt) + " " + std::to_string(style) + " " + TraceQuote(title) +
+       " -> " + std::to_string(answer));
+  return answer;
+}
+
+void TracingPlatform::End() {
+  Line("End");
+  inner_.runTime.End();
+}
+
+void TracingPlatform::Fail(const RuntimeError& error) {
+  Line("Error " + std::to_string(error.number()) + " " + TraceQuote(error.description()));
+  inner_.runTime.Fail(error);
+}
+
+void TracingPlatform::ShellOpen(const Form& owner, const std::string& verb,
+                                const std::string& file, const std::string& parameters,
+                                const std::string& directory, int show) {
+  Line("ShellOpen " + owner.Name() + " " + TraceQuote(verb) + " " + TraceQuote(file) + " " +
+       TraceQuote(parameters) + " " + TraceQuote(directory) + " " + std::to_string(show));
+  inner_.shell.ShellOpen(owner, verb, file, parameters, directory, show);
+}
+
+void TracingPlatform::PlaySoundFile(const std::string& file, int flags) {
+  Line("PlaySound " + TraceQuote(file) + " " + std::to_string(flags));
+  inner_.sound.PlaySoundFile(file, flags);
+}
+
+int TracingPlatform::SendString(const std::string& command, std::string& reply, int replyLength) {
+  const int rc = inner_.mci.SendString(command, reply, replyLength);
+  Line("Mci " + TraceQuote(command) + " -> " + std::to_string(rc));
+  return rc;
+}
+
+}  // namespace pennon

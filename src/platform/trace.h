@@ -1,0 +1,60 @@
+// The tracing decorator: one line per platform call, as the core made it, for authors and tests.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace pennon {
+
+// A text in double quotes, escaped as in C: \\ \" \r \n \t, \xHH for other bytes below 0x20 and
+// for 0x7F; other characters as they are.
+std::string TraceQuote(std::string_view text);
+
+// Wraps every interface of a platform. Calls that show, hide, unload, pop up, play, open, load a
+// picture or end are written before they run; calls with a result (message boxes, the multimedia
+// device) when they return. Property reads and writes are state, not calls, and are not written.
+class TracingPlatform : private Ui, private RunTime, private Shell, private Sound, private Mci {
+ public:
+  TracingPlatform(const Platform& inner, std::ostream& out);
+  Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
+
+ private:
+  void Line(const std::string& line);
+
+  // Ui
+  std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  double ScreenWidth() override { return inner_.ui.ScreenWidth(); }
+  // RunTime
+  std::string CommandLineTail() override { return inner_.runTime.CommandLineTail(); }
+  std::string ProgramFolder() override { return inner_.runTime.ProgramFolder(); }
+  std::string DriveRoot() override { return inner_.runTime.DriveRoot(); }
+  bool FileExists(const std::string& path) override { return inner_.runTime.FileExists(path); }
+  std::string ReadInputFile(const std::string& path) override {
+    return inner_.runTime.ReadInputFile(path);
+  }
+  void DoEvents() override { inner_.runTime.DoEvents(); }
+  [[noreturn]] void End() override;
+  [[noreturn]] void Fail(const RuntimeError& error) override;
+  // Shell
+  void ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
+                 const std::string& parameters, const std::string& directory, int show) override;
+  // Sound
+  void PlaySoundFile(const std::string& file, int flags) override;
+  // Mci
+  int SendString(const std::string& command, std::string& reply, int replyLength) override;
+  bool ErrorString(int code, std::string& text, int length) override {
+    return inner_.mci.ErrorString(code, text, length);
+  }
+
+  Platform inner_;
+  std::ostream& out_;
+
+  friend class TracingForm;
+};
+
+}  // namespace pennon
