@@ -1,0 +1,98 @@
+// Built-in pictures and picture files.
+#include "platform/qt/qt_pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <stdexcept>
+
+#include "platform/runtime_error.h"
+
+namespace pennon {
+namespace {
+
+constexpr int kIconSize = 32;
+// Larger sides are taken for a damaged header rather than a picture anyone would show.
+constexpr int kMaxPictureSide = 16384;
+
+// A pennant flying from a pole: the program's icon.
+void DrawProgramIcon(QPainter& p) {
+  p.setPen(QPen(QColor(90, 60, 30), 2));
+  p.drawLine(7, 3, 7, 30);
+  QPainterPath flag;
+  flag.moveTo(8, 4);
+  flag.lineTo(29, 10);
+  flag.lineTo(8, 17);
+  flag.closeSubpath();
+  p.setPen(QPen(QColor(140, 0, 0), 1));
+  p.setBrush(QColor(220, 30, 30));
+  p.drawPath(flag);
+  p.setBrush(QColor(255, 210, 0));
+  p.drawEllipse(QPointF(14, 10.5), 2.5, 2.5);
+}
+
+// A compact disc: silver ring with a shine and the centre hole.
+void DrawDiscIcon(QPainter& p) {
+  p.setPen(QPen(QColor(90, 90, 100), 1));
+  p.setBrush(QColor(200, 200, 210));
+  p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+  p.setPen(QPen(QColor(120, 170, 255), 3));
+  p.drawArc(QRectF(6, 6, 20, 20), 30 * 16, 60 * 16);
+  p.setPen(QPen(QColor(255, 170, 120), 3));
+  p.drawArc(QRectF(6, 6, 20, 20), 210 * 16, 60 * 16);
+  p.setPen(QPen(QColor(90, 90, 100), 1));
+  p.setBrush(QColor(235, 235, 240));
+  p.drawEllipse(QPointF(16, 16), 5, 5);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(16, 16), 2, 2);
+}
+
+// A frame of film with its sprocket holes.
+void DrawMovie(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 40, 40));
+  p.drawRect(2, 4, 28, 24);
+  p.setBrush(Qt::white);
+  for (int y = 6; y < 27; y += 5) {
+    p.drawRect(4, y, 2, 3);
+    p.drawRect(26, y, 2, 3);
+  }
+  p.setBrush(QColor(100, 160, 230));
+  p.drawRect(9, 8, 14, 16);
+}
+
+}  // namespace
+
+QImage BuiltInPicture(const std::string& name) {
+  QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (name == "program-icon") {
+    DrawProgramIcon(painter);
+  } else if (name == "disc-icon") {
+    DrawDiscIcon(painter);
+  } else if (name == "movie") {
+    DrawMovie(painter);
+  } else {
+    throw std::logic_error("no built-in picture named " + name);
+  }
+  return image;
+}
+
+QImage ReadPictureFile(const std::string& hostPath, const std::string& corePath) {
+  const QString path = QString::fromStdString(hostPath);
+  const QFileInfo info(path);
+  if (!info.exists()) throw RuntimeError::FileNotFound(corePath);
+  QImageReader reader(path);
+  const QSize size = reader.size();
+  if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+    throw RuntimeError::InvalidPicture(corePath);
+  }
+  QImage image = reader.read();
+  if (image.isNull()) throw RuntimeError::InvalidPicture(corePath);
+  return image;
+}
+
+}  // namespace pennon

@@ -1,0 +1,38 @@
+// The Qt 6 backend's application object and platform.
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace pennon {
+namespace {
+
+// The GStreamer media backend draws movies right where the FFmpeg one does not; the user's own
+// choice stands. It must be set before the first multimedia object.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+std::vector<std::string> ArgumentsAfterName(int argc, char** argv) {
+  return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(int& argc, char** argv)
+    : runTime_(ArgumentsAfterName(argc, argv), paths_),
+      application_(MakeApplication(argc, argv)),
+      ui_(runTime_, paths_),
+      shell_(paths_),
+      sound_(std::string(), paths_) {}
+
+QtPlatform::~QtPlatform() = default;
+
+int QtPlatform::Exec() {
+  return QApplication::exec();
+}
+
+}  // namespace pennon

@@ -1,0 +1,26 @@
+// Opening files, programs and addresses on a Linux desktop, without a shell and without waiting.
+#pragma once
+
+#include "platform/path_mapper.h"
+#include "platform/platform.h"
+
+namespace pennon {
+
+// An address (a scheme of two or more letters and a colon) and any existing file that is no
+// executable go to the desktop's handler (xdg-open); an executable file is started directly in the
+// given working directory. Missing files and failed starts are ignored.
+class QtShell : public Shell {
+ public:
+  explicit QtShell(const PathMapper& paths) : paths_(paths) {}
+
+  void ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
+                 const std::string& parameters, const std::string& directory, int show) override;
+
+ private:
+  const PathMapper& paths_;
+};
+
+// Whether `text` starts with an address scheme such as "http:" or "mailto:".
+bool IsAddress(const std::string& text);
+
+}  // namespace pennon

@@ -1,0 +1,22 @@
+// The window toolkit as the program sees it, on Qt: windows, message boxes, the screen.
+#pragma once
+
+#include "platform/path_mapper.h"
+#include "platform/platform.h"
+
+namespace pennon {
+
+class QtUi : public Ui {
+ public:
+  QtUi(RunTime& runTime, const PathMapper& paths) : runTime_(runTime), paths_(paths) {}
+
+  std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  double ScreenWidth() override;
+
+ private:
+  RunTime& runTime_;
+  const PathMapper& paths_;
+};
+
+}  // namespace pennon
