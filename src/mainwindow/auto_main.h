@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@
 #include "startup/auto_run.h"
 
 namespace pennon {
+
+// The version label's highlight colour.
+inline constexpr Colour kHighlightBlue = 16711680;
 
 class AutoMain : public FormEvents {
  public:
@@ -22,6 +26,9 @@ class AutoMain : public FormEvents {
   // Events, routed by control name to the handlers below.
   void Load() override;
   void Resize() override;
+  void MouseMove(std::string_view control) override;
+  void MouseUp(std::string_view control, int button) override;
+  void Click(std::string_view control) override;
 
  private:
   // Load (auto_main_load.cpp).
@@ -34,10 +41,30 @@ class AutoMain : public FormEvents {
   std::string InProgramFolder(const std::string& name);
   void StartSequence();
 
+  // Hover (auto_main_hover.cpp).
+  void ButtonHover(int n);
+  void ButtonRelease(int n);
+  void BackgroundMove();
+  void VersionHover();
+  void VersionRelease();
+  void ResetVersionLabel();
+
+  // Commands and exit (auto_main_commands.cpp, auto_main_exit.cpp).
+  void ClickFeedback(int n);
+  void ButtonClick(int n);
+  void ExitButtonClick();
+  void ExitMenuClick();
+  void LaunchCloseCommand();
+
   Platform platform_;
   AutoRunState& autoRun_;
   AutoMainSettings settings_;
   std::unique_ptr<Form> form_;
 };
+
+// The button a control name stands for: a label ("cmdBut3", "exitBut1" is 13) or a File menu
+// item ("Command3").
+std::optional<int> ButtonOfLabel(std::string_view control);
+std::optional<int> ButtonOfMenuItem(std::string_view control);
 
 }  // namespace pennon

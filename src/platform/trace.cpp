@@ -1,6 +1,7 @@
 #include "platform/trace.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace pennon {
 
@@ -94,11 +95,13 @@ int TracingPlatform::MsgBox(const std::string& prompt, int style, const std::str
 void TracingPlatform::End() {
   Line("End");
   inner_.runTime.End();
+  std::terminate();  // the inner End never returns
 }
 
 void TracingPlatform::Fail(const RuntimeError& error) {
   Line("Error " + std::to_string(error.number()) + " " + TraceQuote(error.description()));
   inner_.runTime.Fail(error);
+  std::terminate();  // the inner Fail never returns
 }
 
 void TracingPlatform::ShellOpen(const Form& owner, const std::string& verb,

@@ -1,0 +1,39 @@
+// Button commands: the click feedback, then the command by its form, then the exit flag.
+#include "mainwindow/auto_main.h"
+#include "mainwindow/auto_main_design.h"
+#include "mainwindow/command_launch.h"
+#include "menufile/utf8_text.h"
+
+namespace pennon {
+
+void AutoMain::ClickFeedback(int n) {
+  const MenuButton& record = settings_.button(n);
+  const std::string label = ButtonLabel(n);
+  SetColour(label, record.color);
+  if (settings_.UnderLine) form_->SetUnderline(label, false);
+  settings_.CurrentSound = record.clicksound;
+  if (settings_.PlaySound) {
+    platform_.sound.PlaySoundFile(settings_.CurrentSound, settings_.SoundFlags);
+    settings_.hover.OverSoundPlayed = true;
+  }
+}
+
+void AutoMain::ButtonClick(int n) {
+  ClickFeedback(n);
+  const std::string command = settings_.button(n).command;
+  if (HasPathPrefix(command)) {
+    LaunchCommand(platform_, *form_, command);
+  } else if (LeftChars(command, 8) == "SETFILE=") {
+    autoRun_.CurrentMenuFile = MidChars(command, 9);
+    form_->Unload();
+    form_->ShowModeless();
+  } else if (LeftChars(command, 6) == "alert:") {
+    platform_.ui.MsgBox(MidChars(command, 7), kMbOk, "");
+  } else {
+    LaunchCommand(platform_, *form_, command);
+  }
+  // After a switch of menu file this is the flag the reloaded window holds.
+  if (settings_.button(n).exitonclick) platform_.runTime.End();
+}
+
+}  // namespace pennon

@@ -1,0 +1,21 @@
+// The path rules and the launch shared by the buttons, the open command and the close command.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace pennon {
+
+// True when the command begins with "path+" or "root+".
+bool HasPathPrefix(const std::string& command);
+
+// The file a "path+" or "root+" command names: the program's folder, or the root of its drive,
+// followed directly by the rest; one separator is dropped where both would stand.
+std::string ResolveCommandPath(const std::string& command, RunTime& runTime);
+
+// Opens a command through the shell: a "path+" or "root+" command resolved first, any other text
+// as written; the program's folder is the working directory. Never waits, reports nothing.
+void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command);
+
+}  // namespace pennon

@@ -1,0 +1,38 @@
+// A disc in a temporary folder, mapped as drive D:, and runs of the program on it through the
+// fake backend: what most behaviour tests are made of.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pennon::test {
+
+struct SimResult {
+  int status = -1;
+  std::string out;  // the trace and the `get` lines
+  std::string err;
+};
+
+class SimDisc {
+ public:
+  SimDisc();
+  ~SimDisc();
+  SimDisc(const SimDisc&) = delete;
+  SimDisc& operator=(const SimDisc&) = delete;
+
+  // Writes a file below the drive's root ("menu\\vudur.pmf" or "menu/vudur.pmf").
+  void Write(const std::string& path, const std::string& content);
+  const std::filesystem::path& root() const { return root_; }
+
+  // Runs the program from folder D:\menu (or `folder`) with a command-line tail and a script.
+  SimResult Run(const std::string& script, const std::string& tail = "",
+                const std::string& folder = "D:\\menu") const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+// The lines of a run's output that begin with `prefix`, joined with newlines.
+std::string LinesStartingWith(const std::string& out, const std::string& prefix);
+
+}  // namespace pennon::test
