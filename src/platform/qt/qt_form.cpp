@@ -62,7 +62,6 @@ void QtForm::Show(ShowMode mode, const Form* owner) {
   if (!loaded_->placed) PlaceWindow(owner);
   window->setWindowModality(mode == ShowMode::Modal ? Qt::ApplicationModal : Qt::NonModal);
   window->show();
-  window->raise();
   window->activateWindow();
   if (mode == ShowMode::Modal) RunModal();
 }

@@ -23,7 +23,8 @@ Qt::WindowFlags WindowFlagsFor(const FormDesign& design) {
   Qt::WindowFlags flags = design.showInTaskbar ? Qt::Window : Qt::Tool;
   if (design.border == BorderStyle::None) return flags | Qt::FramelessWindowHint;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (design.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!design.controlBox) return flags;  // without the control menu there are no buttons either
+  flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (design.border == BorderStyle::FixedSingle) {
     if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
     if (design.maxButton) flags |= Qt::WindowMaximizeButtonHint;

@@ -36,18 +36,17 @@ int QtForm::MenuBarPixels() const {
   return loaded_->menuBar->isHidden() ? 0 : loaded_->menuBar->sizeHint().height();
 }
 
-// Sizes the top-level widget to the client area plus the menu bar. A fixed border fixes the size
-// while the window is in its normal state.
+// Sizes the top-level widget to the client area plus the menu bar. No border style lets the user
+// change the size: it is fixed while the window is in its normal state.
 void QtForm::ApplyWindowGeometry() {
   State& state = *loaded_;
   const QSize size(std::max(TwipsToPixels(state.width) - FramePixelsWide(), 0),
                    std::max(TwipsToPixels(state.height) - FramePixelsHigh(), MenuBarPixels()));
-  if (state.windowState == kStateNormal && design_.border != BorderStyle::None) {
+  if (state.windowState == kStateNormal) {
     state.window->setFixedSize(size);
   } else {
     state.window->setMinimumSize(0, 0);
     state.window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (state.windowState == kStateNormal) state.window->resize(size);
   }
   LayoutWindow();
 }

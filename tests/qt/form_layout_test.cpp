@@ -1,0 +1,242 @@
+// A window built from a design table: geometry in pixels, fonts, colours, texts, menus, flags.
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <stdexcept>
+
+#include "qt_test_support.h"
+
+namespace pennon::testing {
+namespace {
+
+FormDesign MenuWindowDesign() {
+  FormDesign design;
+  design.name = "Main";
+  design.caption = "Main window";
+  design.width = 9000;
+  design.height = 6000;
+  design.maxButton = false;
+  design.controls = {
+      LabelDesign("title", 0, 120, 8895, 615, "", {"Arial", 27.75}),
+      LabelDesign("cmdBut1", 360, 960, 3735, 495, "Command Button #1", {"Arial", 20.25}),
+      LabelDesign("verLbl1", 240, 5640, 3495, 255, "v", {"Tahoma", 8.25, true}),
+  };
+  design.menus = {{"File", "&File", false, {{"Command1", "Command1"}, {}, {"Exit", "E&xit"}}},
+                  {"Help", "&Help", false, {{"About", "About"}}}};
+  return design;
+}
+
+QLabel* LabelOf(QtForm& form, std::string_view name) {
+  return static_cast<QLabel*>(form.ControlWidget(name));
+}
+
+// Dark pixels of a widget as drawn: a measure of how much text it shows.
+int DarkPixels(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  }
+  return dark;
+}
+
+class FormLayoutTest : public QtFixture {};
+
+TEST_F(FormLayoutTest, ControlsArePlacedInPixelsAt96Dpi) {
+  auto form = MakeForm(MenuWindowDesign());
+  form->ShowModeless();
+  struct Case {
+    const char* control;
+    QRect pixels;
+  };
+  for (const Case& c : {Case{"title", {0, 8, 593, 41}}, Case{"cmdBut1", {24, 64, 249, 33}},
+                        Case{"verLbl1", {16, 376, 233, 17}}}) {
+    EXPECT_EQ(form->ControlWidget(c.control)->geometry(), c.pixels) << c.control;
+  }
+  // The outer 600 x 400 pixels lose the frame: 6 pixels across, 29 down.
+  EXPECT_EQ(form->Window()->size(), QSize(594, 371));
+  EXPECT_EQ(form->GetNumber("", Prop::Width), 9000);
+}
+
+TEST_F(FormLayoutTest, ScaleModePixelsReadsAndWritesControlsInPixels) {
+  auto form = MakeForm(MenuWindowDesign());
+  form->ShowModeless();
+  form->SetNumber("", Prop::ScaleMode, kScalePixels);
+  EXPECT_EQ(form->GetNumber("cmdBut1", Prop::Left), 24);
+  form->SetNumber("cmdBut1", Prop::Width, 100);
+  EXPECT_EQ(form->ControlWidget("cmdBut1")->width(), 100);
+  EXPECT_EQ(form->GetNumber("", Prop::Width), 9000);  // the window's own size stays in twips
+  form->SetNumber("", Prop::ScaleMode, kScaleTwips);
+  EXPECT_EQ(form->GetNumber("cmdBut1", Prop::Width), 1500);
+}
+
+TEST_F(FormLayoutTest, FontsResolveToInstalledFacesAtFractionalSizes) {
+  auto form = MakeForm(MenuWindowDesign());
+  form->ShowModeless();
+  const QFont font = LabelOf(*form, "cmdBut1")->font();
+  EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), 20.25);
+  EXPECT_TRUE(LabelOf(*form, "verLbl1")->font().bold());
+  form->SetText("cmdBut1", Prop::FontName, "Times New Roman");
+  form->SetNumber("cmdBut1", Prop::FontSize, 11.25);
+  EXPECT_EQ(QFontInfo(LabelOf(*form, "cmdBut1")->font()).family(), "Liberation Serif");
+  EXPECT_DOUBLE_EQ(LabelOf(*form, "cmdBut1")->font().pointSizeF(), 11.25);
+  EXPECT_EQ(PropText(form->Get("cmdBut1", Prop::FontName)), "Times New Roman");
+}
+
+TEST_F(FormLayoutTest, ColoursConvertFromBgrOrder) {
+  auto form = MakeForm(MenuWindowDesign());
+  form->ShowModeless();
+  EXPECT_EQ(form->GetNumber("cmdBut1", Prop::ForeColor), 0);
+  EXPECT_EQ(LabelOf(*form, "cmdBut1")->palette().color(QPalette::WindowText),
+            QApplication::palette(LabelOf(*form, "title")).color(QPalette::WindowText));
+  struct Case {
+    Colour colour;
+    QColor expected;
+  };
+  for (const Case& c : {Case{255, QColor(255, 0, 0)}, Case{16711680, QColor(0, 0, 255)},
+                        Case{0x00336699, QColor(0x99, 0x66, 0x33)}}) {
+    form->SetForeColor("cmdBut1", c.colour);
+    EXPECT_EQ(LabelOf(*form, "cmdBut1")->palette().color(QPalette::WindowText), c.expected);
+    EXPECT_EQ(form->GetNumber("cmdBut1", Prop::ForeColor), c.colour);
+  }
+}
+
+TEST_F(FormLayoutTest, LabelPropertiesReachTheWidget) {
+  auto form = MakeForm(MenuWindowDesign());
+  form->ShowModeless();
+  QLabel* label = LabelOf(*form, "cmdBut1");
+  form->SetUnderline("cmdBut1", true);
+  EXPECT_TRUE(label->font().underline());
+  form->SetText("cmdBut1", Prop::ToolTipText, "Installs it");
+  EXPECT_EQ(label->toolTip(), "Installs it");
+  form->SetBool("cmdBut1", Prop::Visible, false);
+  EXPECT_TRUE(label->isHidden());
+  EXPECT_FALSE(form->GetBool("cmdBut1", Prop::Visible));
+  EXPECT_TRUE(form->GetBool("title", Prop::Visible));
+  form->SetNumber("title", Prop::Alignment, 2);
+  EXPECT_EQ(LabelOf(*form, "title")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+  form->SetNumber("title", Prop::Alignment, 1);
+  EXPECT_EQ(LabelOf(*form, "title")->alignment(), Qt::AlignRight | Qt::AlignTop);
+  form->SetText("cmdBut1", Prop::Tag, "setup.exe");
+  EXPECT_EQ(PropText(form->Get("cmdBut1", Prop::Tag)), "setup.exe");
+}
+
+TEST_F(FormLayoutTest, CaptionsAreShownAsPlainText) {
+  auto form = MakeForm(MenuWindowDesign());
+  ShowAndExpose(*form);
+  form->SetText("cmdBut1", Prop::Caption, "x");
+  const int oneLetter = DarkPixels(LabelOf(*form, "cmdBut1"));
+  form->SetText("cmdBut1", Prop::Caption, "<b>x</b>");
+  EXPECT_EQ(PropText(form->Get("cmdBut1", Prop::Caption)), "<b>x</b>");
+  EXPECT_GT(DarkPixels(LabelOf(*form, "cmdBut1")), 4 * oneLetter);  // all eight characters
+}
+
+TEST_F(FormLayoutTest, MenuBarShowsWhileATopLevelMenuIsVisible) {
+  auto form = MakeForm(MenuWindowDesign());
+  form->ShowModeless();
+  QWidget* client = form->ControlWidget("cmdBut1")->parentWidget();
+  auto* bar = form->Window()->findChild<QMenuBar*>();
+  EXPECT_TRUE(bar->isHidden());
+  EXPECT_EQ(client->geometry(), QRect(0, 0, 594, 371));
+
+  form->SetBool("File", Prop::Visible, true);
+  EXPECT_FALSE(bar->isHidden());
+  const int barHeight = bar->height();
+  EXPECT_GT(barHeight, 0);
+  EXPECT_EQ(client->geometry(), QRect(0, barHeight, 594, 371 - barHeight));
+  form->SetBool("Help", Prop::Visible, true);
+  form->SetBool("File", Prop::Visible, false);
+  EXPECT_FALSE(bar->isHidden());
+  form->SetBool("Help", Prop::Visible, false);
+  EXPECT_TRUE(bar->isHidden());
+  EXPECT_EQ(client->geometry(), QRect(0, 0, 594, 371));
+
+  form->SetText("Command1", Prop::Caption, "Install");
+  form->SetBool("Command1", Prop::Visible, false);
+  EXPECT_EQ(PropText(form->Get("Command1", Prop::Caption)), "Install");
+  EXPECT_FALSE(form->GetBool("Command1", Prop::Visible));
+  EXPECT_EQ(PropText(form->Get("File", Prop::Caption)), "&File");
+}
+
+TEST_F(FormLayoutTest, UnknownNamesAndPropertiesAreProgrammingFaults) {
+  auto form = MakeForm(MenuWindowDesign());
+  EXPECT_THROW(form->Get("", Prop::Caption), std::logic_error);  // not loaded
+  form->ShowModeless();
+  EXPECT_THROW(form->Get("cmdBut99", Prop::Caption), std::logic_error);
+  EXPECT_THROW(form->SetNumber("cmdBut1", Prop::WindowState, 2), std::logic_error);
+  EXPECT_THROW(form->Get("", Prop::FontName), std::logic_error);
+  EXPECT_THROW(form->Get("File", Prop::Left), std::logic_error);
+}
+
+TEST_F(FormLayoutTest, ClientSizeAndBorderStylesGiveTheClientArea) {
+  struct Case {
+    const char* what;
+    BorderStyle border;
+    bool clientSize;
+    double width, height;
+    QSize client;
+    double outerWidth;
+  };
+  const Case cases[] = {
+      {"outer size with frame", BorderStyle::FixedSingle, false, 9000, 6000, {594, 371}, 9000},
+      {"client size", BorderStyle::FixedDialog, true, 5625, 3960, {375, 264}, 5625 + 90},
+      {"no border", BorderStyle::None, false, 5985, 6000, {399, 400}, 5985},
+  };
+  for (const Case& c : cases) {
+    FormDesign design;
+    design.name = "W";
+    design.border = c.border;
+    design.clientSize = c.clientSize;
+    design.width = c.width;
+    design.height = c.height;
+    auto form = MakeForm(design);
+    form->ShowModeless();
+    EXPECT_EQ(form->Window()->size(), c.client) << c.what;
+    EXPECT_EQ(form->GetNumber("", Prop::Width), c.outerWidth) << c.what;
+  }
+}
+
+TEST_F(FormLayoutTest, DesignChoosesTheWindowFlags) {
+  struct Case {
+    const char* what;
+    void (*change)(FormDesign&);
+    Qt::WindowFlags present, absent;
+  };
+  const Case cases[] = {
+      {"fixed single without maximise", [](FormDesign& d) { d.maxButton = false; },
+       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, Qt::WindowMaximizeButtonHint},
+      {"no control box",
+       [](FormDesign& d) { d.controlBox = false; },
+       {},
+       Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint},
+      {"no border",
+       [](FormDesign& d) { d.border = BorderStyle::None; },
+       Qt::FramelessWindowHint,
+       {}},
+      {"fixed dialog", [](FormDesign& d) { d.border = BorderStyle::FixedDialog; },
+       Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+  };
+  for (const Case& c : cases) {
+    FormDesign design;
+    design.name = "W";
+    design.width = 3000;
+    design.height = 3000;
+    c.change(design);
+    auto form = MakeForm(design);
+    form->ShowModeless();
+    const Qt::WindowFlags flags = form->Window()->windowFlags();
+    EXPECT_EQ(flags & c.present, c.present) << c.what;
+    EXPECT_EQ(flags & c.absent, Qt::WindowFlags()) << c.what;
+    EXPECT_EQ(form->Window()->minimumSize(), form->Window()->maximumSize()) << c.what;
+  }
+  FormDesign tool;
+  tool.name = "Splash";
+  tool.showInTaskbar = false;
+  auto form = MakeForm(tool);
+  form->ShowModeless();
+  EXPECT_EQ(form->Window()->windowType(), Qt::Tool);
+}
+
+}  // namespace
+}  // namespace pennon::testing

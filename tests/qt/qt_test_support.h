@@ -1,0 +1,81 @@
+// Helpers of the Qt backend's tests: a recording event sink, a platform fixture, modal answers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/path_mapper.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_run_time.h"
+#include "platform/qt/qt_ui.h"
+
+namespace pennon::testing {
+
+// Records every event as one line ("MouseDown cmdBut1 1") and runs the hook set for a line.
+class RecordingEvents : public FormEvents {
+ public:
+  std::vector<std::string> lines;
+  std::map<std::string, std::function<void()>> hooks;
+
+  void Load() override { Record("Load"); }
+  void Resize() override { Record("Resize"); }
+  void MouseMove(std::string_view c) override { Record("MouseMove " + std::string(c)); }
+  void MouseDown(std::string_view c, int b) override {
+    Record("MouseDown " + std::string(c) + " " + std::to_string(b));
+  }
+  void MouseUp(std::string_view c, int b) override {
+    Record("MouseUp " + std::string(c) + " " + std::to_string(b));
+  }
+  void Click(std::string_view c) override { Record("Click " + std::string(c)); }
+  void DblClick(std::string_view c) override { Record("DblClick " + std::string(c)); }
+  void Timer(std::string_view c) override { Record("Timer " + std::string(c)); }
+
+ private:
+  void Record(const std::string& line) {
+    lines.push_back(line);
+    if (auto hook = hooks.find(line); hook != hooks.end()) hook->second();
+  }
+};
+
+// The backend's objects as the program wires them, with no drive mapping.
+class QtFixture : public ::testing::Test {
+ protected:
+  PathMapper paths;
+  QtRunTime runTime{{}, paths};
+  QtUi ui{runTime, paths};
+  RecordingEvents events;
+
+  std::unique_ptr<QtForm> MakeForm(const FormDesign& design) {
+    return std::unique_ptr<QtForm>(static_cast<QtForm*>(ui.CreateForm(design, events).release()));
+  }
+  // Shows the form modeless and waits until its window is on the screen.
+  void ShowAndExpose(QtForm& form) {
+    form.ShowModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+  }
+  void TearDown() override { QApplication::processEvents(QEventLoop::AllEvents); }
+};
+
+// Once a modal window is up (after the call that opens it has begun), hands it to `act`.
+inline void WhenModal(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      act(modal);
+    }
+  });
+  timer->start();
+}
+
+}  // namespace pennon::testing
