@@ -64,18 +64,26 @@ class QtFixture : public ::testing::Test {
   void TearDown() override { QApplication::processEvents(QEventLoop::AllEvents); }
 };
 
-// Once a modal window is up (after the call that opens it has begun), hands it to `act`.
-inline void WhenModal(std::function<void(QWidget*)> act) {
+// Once `find` finds a window (after the call that opens it has begun), hands it to `act`.
+inline void WhenShown(QWidget* (*find)(), std::function<void(QWidget*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+  QObject::connect(timer, &QTimer::timeout, [timer, find, act = std::move(act)] {
+    if (QWidget* window = find()) {
       timer->stop();
       timer->deleteLater();
-      act(modal);
+      act(window);
     }
   });
   timer->start();
+}
+
+inline void WhenModal(std::function<void(QWidget*)> act) {
+  WhenShown(&QApplication::activeModalWidget, std::move(act));
+}
+
+inline void WhenPopUp(std::function<void(QWidget*)> act) {
+  WhenShown(&QApplication::activePopupWidget, std::move(act));
 }
 
 }  // namespace pennon::testing

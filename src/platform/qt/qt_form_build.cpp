@@ -187,8 +187,6 @@ QWidget* QtForm::MakeWidget(const ControlDesign& design) {
     }
     case ControlKind::PictureBox: {
       auto* box = new PictureSurface(client);
-      box->setAttribute(Qt::WA_DontCreateNativeAncestors);
-      box->setAttribute(Qt::WA_NativeWindow);
       if (!design.image.empty()) box->SetPicture(BuiltInPicture(design.image));
       box->setMouseTracking(true);
       box->installEventFilter(this);

@@ -1,0 +1,150 @@
+// Mouse, keyboard and menu input of a window: what reaches which handler, in which order.
+#include <QMenu>
+#include <QMenuBar>
+
+#include "qt_test_support.h"
+
+namespace pennon::testing {
+namespace {
+
+FormDesign InputDesign() {
+  FormDesign design;
+  design.name = "Main";
+  design.width = 6000;
+  design.height = 4500;
+  ControlDesign shape;
+  shape.kind = ControlKind::Shape;
+  shape.name = "shp";
+  shape.left = 3000;
+  shape.top = 300;
+  shape.width = 900;
+  shape.height = 900;
+  ControlDesign box;
+  box.kind = ControlKind::PictureBox;
+  box.name = "movieBox";
+  box.left = 3000;
+  box.top = 1500;
+  box.width = 900;
+  box.height = 600;
+  ControlDesign ok;
+  ok.kind = ControlKind::Button;
+  ok.name = "ok";
+  ok.caption = "OK";
+  ok.left = 300;
+  ok.top = 2400;
+  ok.width = 1200;
+  ok.height = 375;
+  ok.isDefault = true;
+  ok.isCancel = true;
+  design.controls = {LabelDesign("lbl", 300, 300, 1500, 600, "Label", {}), shape, box, ok};
+  design.menus = {{"Help", "&Help", false, {{"About", "About"}, {}, {"Visit", "Visit"}}}};
+  return design;
+}
+
+class FormInputTest : public QtFixture {
+ protected:
+  void SetUp() override {
+    form = MakeForm(InputDesign());
+    ShowAndExpose(*form);
+    events.lines.clear();
+  }
+  QWindow* Handle() { return form->Window()->windowHandle(); }
+  // A point of the window: the centre of a control, or a spot of the bare background.
+  QPoint At(std::string_view control) {
+    if (control.empty()) return QPoint(200, 250);
+    QWidget* widget = form->ControlWidget(control);
+    return widget->mapTo(form->Window(), widget->rect().center());
+  }
+  // The events after the pointer has first been moved to `where` (so no move is recorded).
+  void MoveThere(std::string_view control) {
+    QTest::mouseMove(Handle(), At(control));
+    events.lines.clear();
+  }
+
+  std::unique_ptr<QtForm> form;
+};
+
+TEST_F(FormInputTest, APressGivesDownUpAndClickInThatOrder) {
+  struct Case {
+    const char* control;
+    Qt::MouseButton button;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"lbl", Qt::LeftButton, {"MouseDown lbl 1", "MouseUp lbl 1", "Click lbl"}},
+      {"lbl", Qt::RightButton, {"MouseDown lbl 2", "MouseUp lbl 2"}},
+      {"lbl", Qt::MiddleButton, {"MouseDown lbl 4", "MouseUp lbl 4"}},
+      {"", Qt::LeftButton, {"MouseDown  1", "MouseUp  1", "Click "}},
+      {"movieBox",
+       Qt::LeftButton,
+       {"MouseDown movieBox 1", "MouseUp movieBox 1", "Click movieBox"}},
+  };
+  for (const Case& c : cases) {
+    MoveThere(c.control);
+    QTest::mouseClick(Handle(), c.button, {}, At(c.control));
+    EXPECT_EQ(events.lines, c.lines) << c.control << " " << c.button;
+  }
+}
+
+TEST_F(FormInputTest, AReleaseOutsideTheLabelMakesNoClick) {
+  MoveThere("lbl");
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, At("lbl"));
+  QTest::mouseRelease(Handle(), Qt::LeftButton, {}, At(""));
+  // The label holds the pointer while the button is down: it also sees the move outside.
+  EXPECT_EQ(events.lines,
+            (std::vector<std::string>{"MouseDown lbl 1", "MouseMove lbl", "MouseUp lbl 1"}));
+}
+
+TEST_F(FormInputTest, MovesReachOnlyWhatIsUnderThePointer) {
+  struct Case {
+    const char* control;
+    const char* line;
+  };
+  for (const Case& c : {Case{"lbl", "MouseMove lbl"}, Case{"", "MouseMove "},
+                        Case{"shp", "MouseMove "}, Case{"movieBox", "MouseMove movieBox"}}) {
+    MoveThere(c.control == std::string("") ? "lbl" : "");
+    QTest::mouseMove(Handle(), At(c.control));
+    EXPECT_EQ(events.lines, std::vector<std::string>{c.line}) << c.control;
+  }
+}
+
+TEST_F(FormInputTest, ADoubleClickGivesOneClickThenDblClick) {
+  MoveThere("movieBox");
+  QTest::mouseDClick(Handle(), Qt::LeftButton, {}, At("movieBox"));
+  // The second press is the double click: no second MouseDown and Click.
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"MouseDown movieBox 1", "MouseUp movieBox 1",
+                                                    "Click movieBox", "DblClick movieBox",
+                                                    "MouseUp movieBox 1"}));
+}
+
+TEST_F(FormInputTest, EnterAndEscPressTheDefaultAndCancelButton) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    events.lines.clear();
+    QTest::keyClick(Handle(), key);
+    EXPECT_EQ(events.lines, std::vector<std::string>{"Click ok"}) << key;
+  }
+  QTest::mouseClick(Handle(), Qt::LeftButton, {}, At("ok"));
+  EXPECT_EQ(events.lines.back(), "Click ok");
+}
+
+TEST_F(FormInputTest, APopUpMenuRunsTheChosenItemBeforeItReturns) {
+  // The menu is hidden on the bar and still pops up.
+  WhenPopUp([](QWidget* popup) {
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Down);  // over the separator
+    QTest::keyClick(popup, Qt::Key_Return);
+  });
+  form->PopupMenu("Help");
+  EXPECT_EQ(events.lines, std::vector<std::string>{"Click Visit"});
+}
+
+TEST_F(FormInputTest, MenuItemsOfTheBarRaiseClickWithTheirName) {
+  form->SetBool("Help", Prop::Visible, true);
+  auto* bar = form->Window()->findChild<QMenuBar*>();
+  QMenu* help = bar->actions().at(0)->menu();
+  help->actions().at(0)->trigger();
+  EXPECT_EQ(events.lines, std::vector<std::string>{"Click About"});
+}
+
+}  // namespace
+}  // namespace pennon::testing
