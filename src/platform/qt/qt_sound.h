@@ -1,0 +1,42 @@
+// Sound through Qt Multimedia: one channel, WAV files only, every failure silent.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/path_mapper.h"
+#include "platform/platform.h"
+
+class QAudioSink;
+
+namespace pennon {
+
+// The host file for a sound name as the core wrote it (backslashes, any letter case): a path
+// beginning with a separator or a drive is looked up once through `mapper`; any other name first
+// from the current directory, then from `programFolder`. Empty when there is no such file.
+std::string FindSoundFile(const std::string& name, const std::string& programFolder,
+                          const PathMapper& mapper);
+
+class QtSound final : public Sound {
+ public:
+  // Bare names fall back to `programFolder`, or when it is empty to the folder of the running
+  // executable; `mapper` maps drive paths.
+  explicit QtSound(std::string programFolder = {}, PathMapper mapper = {});
+  ~QtSound() override;
+  QtSound(const QtSound&) = delete;
+  QtSound& operator=(const QtSound&) = delete;
+
+  // Stops the sound that plays, then plays the file: once (returning at once) or, with the loop
+  // flag, over and over until the next call. An empty name or an unplayable file stops only.
+  void PlaySoundFile(const std::string& file, int flags) override;
+
+ private:
+  void Stop();
+
+  std::string programFolder_;
+  PathMapper mapper_;
+  // The one output stream; it owns the source that feeds it.
+  std::unique_ptr<QAudioSink> sink_;
+};
+
+}  // namespace pennon

@@ -1,0 +1,181 @@
+// Plays sounds for real on a private PulseAudio server with a null sink (scripts/with-pulseaudio)
+// and checks the streams on the server and what its sink played.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "event_pump.h"
+#include "platform/qt/qt_sound.h"
+#include "pulse_probe.h"
+#include "wav_builder.h"
+
+namespace pennon {
+namespace {
+
+using namespace std::chrono_literals;
+using test::WavSpec;
+
+constexpr WavSpec kMono16{test::kTagPcm, 1, 22050, 16};
+// Long enough that a sound still playing when the test looks was not stopped.
+constexpr auto kPatience = 5s;
+
+class QtSoundPlayback : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr)
+        << "PULSE_SERVER is not set. The playback tests need a private PulseAudio server with "
+           "a null sink: run them under scripts/with-pulseaudio.";
+    ASSERT_TRUE(test::PumpUntil([] { return test::SinkInputs().empty(); }, kPatience))
+        << "streams of another program play on the test server";
+    test::WriteFile(Folder() / "long.wav", test::ToneWav(kMono16, 10000, 440));
+    test::WriteFile(Folder() / "tone.wav", test::ToneWav(kMono16, 1000, 660));
+    test::WriteFile(Folder() / "loop.wav", test::ToneWav(kMono16, 200, 550));
+    test::WriteFile(Folder() / "click.wav", test::ToneWav(kMono16, 100, 1000));
+    test::WriteFile(Folder() / "text.wav", {'n', 'o', ' ', 's', 'o', 'u', 'n', 'd', '\n'});
+    sound_.emplace(Folder().string());
+  }
+
+  void TearDown() override { sound_.reset(); }
+
+  std::filesystem::path Folder() const { return dir_.path(); }
+
+  // Waits until exactly one stream plays and returns it.
+  std::optional<test::SinkInput> WaitForOneStream(std::optional<int> notId = std::nullopt) {
+    std::optional<test::SinkInput> found;
+    test::PumpUntil(
+        [&] {
+          const auto inputs = test::SinkInputs();
+          if (inputs.size() == 1 && inputs[0].id != notId) found = inputs[0];
+          return found.has_value();
+        },
+        kPatience);
+    return found;
+  }
+
+  bool WaitForSilence() {
+    return test::PumpUntil([] { return test::SinkInputs().empty(); }, kPatience);
+  }
+
+  test::TempDir dir_;
+  std::optional<QtSound> sound_;
+};
+
+TEST_F(QtSoundPlayback, OneShotPlaysAsAStreamThatEndsByItself) {
+  sound_->PlaySoundFile("tone.wav", kSndAsync);
+  EXPECT_TRUE(WaitForOneStream());
+  EXPECT_TRUE(test::PumpUntil([] { return test::SinkInputs().empty(); }, 10s));
+}
+
+struct ReplaceCase {
+  std::string name;
+  std::string first;
+  int firstFlags;
+  std::string second;  // "" and unplayable names must stop the first sound only
+  int secondFlags;
+  bool secondPlays;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class QtSoundReplace : public QtSoundPlayback, public testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(QtSoundReplace, ANewCallReplacesTheSoundThatPlays) {
+  const ReplaceCase& c = GetParam();
+  sound_->PlaySoundFile(c.first, c.firstFlags);
+  const std::optional<test::SinkInput> first = WaitForOneStream();
+  ASSERT_TRUE(first);
+
+  sound_->PlaySoundFile(c.second, c.secondFlags);
+
+  if (c.secondPlays) {
+    EXPECT_TRUE(WaitForOneStream(first->id)) << "the first sound goes on beside the second";
+  } else {
+    EXPECT_TRUE(WaitForSilence()) << "the first sound goes on";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtSoundReplace,
+    testing::Values(
+        ReplaceCase{"OneShotByOneShot", "long.wav", kSndAsync, "tone.wav", kSndAsync, true},
+        ReplaceCase{"OneShotByLoop", "long.wav", kSndAsync, "loop.wav", kSndLoop, true},
+        ReplaceCase{"LoopByOneShot", "loop.wav", kSndLoop, "tone.wav", kSndAsync, true},
+        ReplaceCase{"LoopByLoop", "loop.wav", kSndLoop, "LOOP.WAV", kSndLoop, true},
+        ReplaceCase{"OneShotByEmptyName", "long.wav", kSndAsync, "", kSndAsync, false},
+        ReplaceCase{"LoopByEmptyName", "loop.wav", kSndLoop, "", kSndAsync, false},
+        ReplaceCase{"LoopByEmptyNameLooping", "loop.wav", kSndLoop, "", kSndLoop, false},
+        ReplaceCase{"LoopByMissingFile", "loop.wav", kSndLoop, "missing.wav", kSndAsync, false},
+        ReplaceCase{"LoopByTextFile", "loop.wav", kSndLoop, "text.wav", kSndAsync, false}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(QtSoundPlayback, LoopPlaysOnWithoutGapsUntilTheNextSound) {
+  test::MonitorRecorder recorder(Folder() / "recorded.wav");
+  ASSERT_TRUE(test::PumpUntil([&] { return recorder.Ready(); }, kPatience));
+
+  sound_->PlaySoundFile("loop.wav", kSndLoop);
+  test::PumpFor(1500ms);  // seven and a half times the sound
+  recorder.Stop();
+  sound_->PlaySoundFile("", kSndAsync);
+
+  const test::Audible audible = test::MeasureAudible(Folder() / "recorded.wav");
+  EXPECT_GE(audible.durationMs, 1000);
+  EXPECT_LT(audible.longestGapMs, 20);
+}
+
+TEST_F(QtSoundPlayback, AShortOneShotIsHeardToItsEnd) {
+  test::MonitorRecorder recorder(Folder() / "recorded.wav");
+  ASSERT_TRUE(test::PumpUntil([&] { return recorder.Ready(); }, kPatience));
+
+  sound_->PlaySoundFile("click.wav", kSndAsync);
+  test::PumpFor(1000ms);
+  recorder.Stop();
+
+  const test::Audible audible = test::MeasureAudible(Folder() / "recorded.wav");
+  EXPECT_GE(audible.durationMs, 90);  // the click lasts 100 ms
+}
+
+struct FormatCase {
+  std::string name;
+  WavSpec spec;
+  std::string serverSpec;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class QtSoundFormat : public QtSoundPlayback, public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(QtSoundFormat, PlaysTheFileInItsOwnFormat) {
+  const FormatCase& c = GetParam();
+  test::WriteFile(Folder() / "format.wav", test::ToneWav(c.spec, 200, 440));
+  sound_->PlaySoundFile("format.wav", kSndLoop);
+  const std::optional<test::SinkInput> stream = WaitForOneStream();
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->sampleSpec, c.serverSpec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtSoundFormat,
+    testing::Values(FormatCase{"Mono8", {test::kTagPcm, 1, 11025, 8}, "u8 1ch 11025Hz"},
+                    FormatCase{"Stereo16", {test::kTagPcm, 2, 44100, 16}, "s16le 2ch 44100Hz"},
+                    FormatCase{"Mono24", {test::kTagPcm, 1, 48000, 24}, "s32le 1ch 48000Hz"},
+                    FormatCase{
+                        "StereoFloat", {test::kTagFloat, 2, 22050, 32}, "float32le 2ch 22050Hz"}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(QtSoundPlayback, BareNamesAreFoundInTheProgramFolderIgnoringCase) {
+  std::filesystem::create_directory(Folder() / "Media");
+  test::WriteFile(Folder() / "Media" / "Over.Wav", test::ToneWav(kMono16, 200, 440));
+  sound_->PlaySoundFile("media\\OVER.WAV", kSndLoop);
+  EXPECT_TRUE(WaitForOneStream());
+}
+
+}  // namespace
+}  // namespace pennon
