@@ -1,0 +1,132 @@
+// The run time on Qt: command line, folders, file input through the path mapper, ending.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/qt/qt_mci.h"
+#include "qt_test_support.h"
+
+namespace pennon::testing {
+namespace {
+
+TEST(RunTimeTailTest, ArgumentsAreJoinedBySingleBlanks) {
+  PathMapper paths;
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {{}, ""}, {{"menu.pmf"}, "menu.pmf"}, {{"/debug", "x y.pmf"}, "/debug x y.pmf"}};
+  for (const Case& c : cases) EXPECT_EQ(QtRunTime(c.arguments, paths).CommandLineTail(), c.tail);
+}
+
+TEST(RunTimeFolderTest, ProgramFolderIsTheExecutablesFolder) {
+  PathMapper paths;
+  QtRunTime runTime({}, paths);
+  EXPECT_EQ(runTime.ProgramFolder(),
+            std::filesystem::canonical("/proc/self/exe").parent_path().string());
+  const std::string root = runTime.DriveRoot();
+  EXPECT_EQ(root.back(), '/');
+  EXPECT_EQ(runTime.ProgramFolder().rfind(root == "/" ? "/" : root.substr(0, root.size() - 1), 0),
+            0u);
+}
+
+TEST(RunTimeFolderTest, MountPointIsWhereTheFileSystemChanges) {
+  struct Case {
+    const char* folder;
+    const char* root;
+  };
+  for (const Case& c : {Case{"/", "/"}, Case{"/proc/self", "/proc/"}, Case{"/proc", "/proc/"},
+                        Case{"/usr/share", MountPointOf("/usr").c_str()}}) {
+    EXPECT_EQ(MountPointOf(c.folder), c.root) << c.folder;
+  }
+}
+
+class RunTimeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Menu"));
+    QFile file(folder.filePath("Menu/Vudur.pmf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kContent.data(), static_cast<qint64>(kContent.size()));
+    file.close();
+    paths.MapDrive('D', folder.path().toStdString());
+  }
+
+  static constexpr std::string_view kContent{"Title=Caf\xE9\r\nBgSound=\0x\r\n", 24};
+  QTemporaryDir folder;
+  PathMapper paths;
+  QtRunTime runTime{{}, paths};
+};
+
+TEST_F(RunTimeFileTest, FilesAreReadWholeThroughThePathMapper) {
+  EXPECT_EQ(runTime.ReadInputFile("d:\\MENU\\vudur.PMF"), kContent);
+  struct Case {
+    const char* path;
+    bool exists;
+  };
+  for (const Case& c : {Case{"D:\\menu\\vudur.pmf", true}, Case{"D:\\menu", false},
+                        Case{"D:\\menu\\other.pmf", false}}) {
+    EXPECT_EQ(runTime.FileExists(c.path), c.exists) << c.path;
+  }
+}
+
+TEST_F(RunTimeFileTest, UnopenableFilesAreFileNotFoundNamedAsGiven) {
+  for (const char* path : {"D:\\menu\\other.pmf", "D:\\menu", "D:\\"}) {
+    try {
+      runTime.ReadInputFile(path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.number(), 53);
+      EXPECT_EQ(error.description(), std::string("File not found: ") + path);
+    }
+  }
+}
+
+using RunTimeEndTest = QtFixture;
+
+TEST_F(RunTimeEndTest, EndExitsAtOnceWithStatusZeroAfterFlushing) {
+  EXPECT_EXIT(
+      {
+        std::fputs("pending line", stderr);
+        runTime.End();
+      },
+      ::testing::ExitedWithCode(0), "pending line");
+}
+
+TEST_F(RunTimeEndTest, FailShowsTheErrorBoxThenExitsWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        WhenModal([](QWidget* window) {
+          auto* box = static_cast<QMessageBox*>(window);
+          std::fprintf(stderr, "[%s|%d|%s]", qPrintable(box->windowTitle()),
+                       static_cast<int>(box->icon()), qPrintable(box->text()));
+          box->button(QMessageBox::Ok)->click();
+        });
+        runTime.Fail(RuntimeError::FileNotFound("D:\\vudur.pmf"));
+      },
+      ::testing::ExitedWithCode(1),
+      "\\[Pennon\\|3\\|Run-time error '53':\n\nFile not found: D:\\\\vudur.pmf\\]");
+}
+
+TEST(MciTest, EveryCommandFailsWithAnUnknownDevice) {
+  QtMci mci;
+  std::string reply = "old";
+  EXPECT_EQ(mci.SendString("open \"intro.avi\" Alias PLAYAVI", reply, 127), 263);
+  EXPECT_EQ(reply, "");
+  std::string text;
+  ASSERT_TRUE(mci.ErrorString(263, text, 254));
+  EXPECT_FALSE(text.empty());
+  ASSERT_TRUE(mci.ErrorString(263, text, 11));
+  EXPECT_EQ(text.size(), 10u);
+  EXPECT_FALSE(mci.ErrorString(289, text, 254));
+}
+
+}  // namespace
+}  // namespace pennon::testing
