@@ -19,7 +19,7 @@ Bytes FmtBody(const WavSpec& spec) {
   PutLittleEndian(body, spec.tag, 2);
   PutLittleEndian(body, static_cast<std::uint32_t>(spec.channels), 2);
   PutLittleEndian(body, static_cast<std::uint32_t>(spec.sampleRate), 4);
-  PutLittleEndian(body, static_cast<std::uint32_t>(spec.sampleRate * blockAlign), 4);
+  PutLittleEndian(body, static_cast<std::uint32_t>(spec.sampleRate) * blockAlign, 4);
   PutLittleEndian(body, static_cast<std::uint32_t>(blockAlign), 2);
   PutLittleEndian(body, static_cast<std::uint32_t>(spec.bits), 2);
   return body;
