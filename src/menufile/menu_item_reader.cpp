@@ -1,0 +1,95 @@
+#include "menufile/menu_item_reader.h"
+
+#include "menufile/text_decoding.h"
+
+namespace pennon {
+
+namespace {
+
+constexpr std::string_view kSeparators = ",\r\n";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+void MenuItemReader::OpenMenuFile(const std::string& path) {
+  text_ = DecodeMenuText(runTime_.ReadInputFile(path));
+  path_ = path;
+  pos_ = 0;
+  line_ = 1;
+  column_ = 1;
+  itemLine_ = 0;
+  itemColumn_ = 0;
+}
+
+std::string MenuItemReader::NextItem() {
+  if (AtEndOfFile()) throw RuntimeError::InputPastEnd(path_);
+  std::size_t start = pos_;
+  while (start < text_.size() && IsBlank(text_[start])) ++start;
+  AdvanceTo(start);
+  itemLine_ = line_;
+  itemColumn_ = column_;
+
+  const bool quoted = start < text_.size() && text_[start] == '"';
+  std::string item;
+  std::size_t rest = start;
+  if (quoted) {
+    const std::size_t closing = text_.find('"', start + 1);
+    if (closing == std::string::npos) throw RuntimeError::InputPastEnd(path_);
+    item = text_.substr(start + 1, closing - start - 1);
+    rest = closing + 1;
+  }
+  // An unquoted item runs to the separator; after a quoted one, the rest up to it is dropped.
+  std::size_t end = text_.find_first_of(kSeparators, rest);
+  if (end == std::string::npos) end = text_.size();
+  if (!quoted) item = text_.substr(start, end - start);
+
+  // Consume the separator: a comma, or one line end (CR LF counts as one).
+  std::size_t next = end;
+  if (next < text_.size()) {
+    const bool crLf = text_[next] == '\r' && next + 1 < text_.size() && text_[next + 1] == '\n';
+    next += crLf ? 2 : 1;
+  }
+  AdvanceTo(next);
+  return item;
+}
+
+bool MenuItemReader::AtEndOfFile() const {
+  return pos_ >= text_.size();
+}
+
+void MenuItemReader::CloseMenuFile() {
+  text_.clear();
+  text_.shrink_to_fit();
+  pos_ = 0;
+}
+
+void MenuItemReader::AdvanceTo(std::size_t target) {
+  for (; pos_ < target; ++pos_) {
+    const char c = text_[pos_];
+    // A CR LF pair ends its line at the LF; a bare CR or LF ends it at once.
+    const bool lineEnd =
+        c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'));
+    if (lineEnd) {
+      ++line_;
+      column_ = 1;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') {
+      // The text is UTF-8: every byte but a continuation byte begins a character.
+      ++column_;
+    }
+  }
+}
+
+void ReadMenuFile(RunTime& runTime, const std::string& path,
+                  const std::function<void(const std::string& item)>& handle) {
+  MenuItemReader reader(runTime);
+  reader.OpenMenuFile(path);
+  do {
+    handle(reader.NextItem());
+  } while (!reader.AtEndOfFile());
+  reader.CloseMenuFile();
+}
+
+}  // namespace pennon

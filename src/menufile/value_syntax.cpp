@@ -1,0 +1,37 @@
+#include "menufile/value_syntax.h"
+
+#include "menufile/utf8_text.h"
+
+namespace pennon {
+
+bool SwitchIsTrue(std::string_view value) {
+  return value == "True";
+}
+
+bool HideSwitchActs(std::string_view value) {
+  return value == "False";
+}
+
+bool ExitFlagIsTrue(std::string_view value) {
+  constexpr std::string_view kTrue = "true";
+  if (value.size() < kTrue.size()) return false;
+  for (std::size_t i = 0; i < kTrue.size(); ++i) {
+    // Only ASCII letters can fold to "true", so a byte-wise ASCII fold is exact.
+    char c = value[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != kTrue[i]) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> SwitchWithFile(std::string_view value) {
+  if (!value.starts_with("True")) return std::nullopt;
+  // The fifth character separates "True" from the file name, whatever it is.
+  return MidChars(value, 6);
+}
+
+bool IsComment(std::string_view item) {
+  return item.starts_with('#');
+}
+
+}  // namespace pennon
