@@ -118,6 +118,7 @@ TEST_F(FormLayoutTest, LabelPropertiesReachTheWidget) {
   EXPECT_EQ(LabelOf(*form, "title")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
   form->SetNumber("title", Prop::Alignment, 1);
   EXPECT_EQ(LabelOf(*form, "title")->alignment(), Qt::AlignRight | Qt::AlignTop);
+  EXPECT_THROW(form->SetNumber("title", Prop::Alignment, 3), RuntimeError);
   form->SetText("cmdBut1", Prop::Tag, "setup.exe");
   EXPECT_EQ(PropText(form->Get("cmdBut1", Prop::Tag)), "setup.exe");
 }

@@ -42,7 +42,7 @@ TEST(RunTimeFolderTest, MountPointIsWhereTheFileSystemChanges) {
     const char* root;
   };
   for (const Case& c : {Case{"/", "/"}, Case{"/proc/self", "/proc/"}, Case{"/proc", "/proc/"},
-                        Case{"/usr/share", MountPointOf("/usr").c_str()}}) {
+                        Case{"/proc/self/fd", "/proc/"}}) {
     EXPECT_EQ(MountPointOf(c.folder), c.root) << c.folder;
   }
 }

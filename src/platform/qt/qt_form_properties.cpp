@@ -202,10 +202,15 @@ void QtForm::SetControlProp(Control& control, Prop prop, const PropValue& value)
     case Prop::Visible:
       if (isTimer) break;
       return widget->setVisible(PropBool(value));
-    case Prop::Alignment:
+    case Prop::Alignment: {
       if (kind != ControlKind::Label) break;
-      control.alignment = static_cast<Alignment>(static_cast<int>(PropNumber(value)));
+      const int alignment = static_cast<int>(PropNumber(value));
+      if (alignment < 0 || alignment > 2) {
+        throw RuntimeError::InvalidProperty("Alignment " + std::to_string(alignment));
+      }
+      control.alignment = static_cast<Alignment>(alignment);
       return ApplyAlignment(control);
+    }
     case Prop::Tag:
       control.tag = PropText(value);
       return;
