@@ -10,7 +10,7 @@ namespace pennon {
 enum class KeySyntax {
   Number,          // Val of the value
   FontSize,        // strict floating-point
-  Colour,          // strict 32-bit integer
+  ColourNumber,    // strict 32-bit integer
   Switch,          // exactly "True"
   HideSwitch,      // exactly "False"
   ExitFlag,        // first four characters "true" in any case
@@ -19,7 +19,7 @@ enum class KeySyntax {
   FileName,
   Command,
   TitleWidth,   // "Auto" or a number
-  Alignment,    // "Centre", "Center", "Left", "Right"
+  AlignWord,    // "Centre", "Center", "Left", "Right"
   HavePicture,  // the item ends with "True"
 };
 

@@ -1,5 +1,7 @@
 #include "platform/trace.h"
 
+#include "platform/dispatch.h"
+
 #include <cstdio>
 #include <exception>
 
@@ -29,11 +31,39 @@ std::string TraceQuote(std::string_view text) {
   return out;
 }
 
+// Raises a window's events through the dispatcher with the tracing run time, so that a run-time
+// error in a handler is written to the trace before the backend's own dispatcher could see it.
+class TracingEvents : public FormEvents {
+ public:
+  TracingEvents(RunTime& runTime, FormEvents& inner) : runTime_(runTime), inner_(inner) {}
+  void Load() override { Dispatch(runTime_, [&] { inner_.Load(); }); }
+  void Resize() override { Dispatch(runTime_, [&] { inner_.Resize(); }); }
+  void MouseMove(std::string_view c) override {
+    Dispatch(runTime_, [&] { inner_.MouseMove(c); });
+  }
+  void MouseDown(std::string_view c, int b) override {
+    Dispatch(runTime_, [&] { inner_.MouseDown(c, b); });
+  }
+  void MouseUp(std::string_view c, int b) override {
+    Dispatch(runTime_, [&] { inner_.MouseUp(c, b); });
+  }
+  void Click(std::string_view c) override { Dispatch(runTime_, [&] { inner_.Click(c); }); }
+  void DblClick(std::string_view c) override { Dispatch(runTime_, [&] { inner_.DblClick(c); }); }
+  void Timer(std::string_view c) override { Dispatch(runTime_, [&] { inner_.Timer(c); }); }
+
+ private:
+  RunTime& runTime_;
+  FormEvents& inner_;
+};
+
 // A window whose Show, Hide, Unload, LoadPicture and PopupMenu are written to the trace.
 class TracingForm : public Form {
  public:
-  TracingForm(TracingPlatform& trace, std::unique_ptr<Form> inner)
-      : trace_(trace), inner_(std::move(inner)) {}
+  TracingForm(TracingPlatform& trace, Ui& innerUi, RunTime& tracingRunTime,
+              const FormDesign& design, FormEvents& events)
+      : trace_(trace),
+        events_(tracingRunTime, events),
+        inner_(innerUi.CreateForm(design, events_)) {}
 
   const FormDesign& Design() const override { return inner_->Design(); }
   const Form& Underlying() const override { return inner_->Underlying(); }
@@ -70,6 +100,7 @@ class TracingForm : public Form {
 
  private:
   TracingPlatform& trace_;
+  TracingEvents events_;
   std::unique_ptr<Form> inner_;
 };
 
@@ -82,7 +113,8 @@ void TracingPlatform::Line(const std::string& line) {
 }
 
 std::unique_ptr<Form> TracingPlatform::CreateForm(const FormDesign& design, FormEvents& events) {
-  return std::make_unique<TracingForm>(*this, inner_.ui.CreateForm(design, events));
+  RunTime& tracingRunTime = *this;
+  return std::make_unique<TracingForm>(*this, inner_.ui, tracingRunTime, design, events);
 }
 
 int TracingPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {

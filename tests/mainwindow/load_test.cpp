@@ -59,8 +59,10 @@ TEST_F(LoadTest, KeysSetWhatTheyName) {
        "123456789012345678901234567890 - Quillmark Pennon 3.0"},
       {"Title=Quillmark presents a very long title indeed", "AutoMain.Caption",
        "Quillmark presents a very long title indeed"},
-      {"Title=\xC3\xA9t\xC3\xA9 \xC3\xA0 la mer, \xC3\xA9dition sp\xC3\xA9" "ciale",
-       "AutoMain.Caption", "\xC3\xA9t\xC3\xA9 \xC3\xA0 la mer - Quillmark Pennon 3.0"},
+      // Thirty characters are counted as characters, not bytes.
+      {"Title=\u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9 \u00E0 la",
+       "AutoMain.Caption",
+       "\u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9  - Quillmark Pennon 3.0"},
       {"Title=My Menu, Volume 2", "AutoMain.Caption", "My Menu - Quillmark Pennon 3.0"},
       {"\"Title=My Menu, Volume 2\"", "AutoMain.Caption",
        "My Menu, Volume 2 - Quillmark Pennon 3.0"},

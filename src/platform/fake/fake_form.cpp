@@ -73,8 +73,13 @@ void FakeForm::Show(ShowMode mode, const Form* /*owner*/) {
     Raise([this] { events_.Load(); });
     if (!loaded_) return;
   }
+  const bool firstShow = !shownSinceLoad_;
   visible_ = true;
+  shownSinceLoad_ = true;
   state_[""][Prop::Visible] = true;
+  // A window raises Resize when it is first shown after its load, as the toolkit does.
+  if (firstShow) Raise([this] { events_.Resize(); });
+  if (!loaded_ || !visible_) return;
   if (mode == ShowMode::Modal) ui_.RunModal([this] { return !loaded_ || !visible_; });
 }
 
@@ -86,6 +91,7 @@ void FakeForm::Hide() {
 void FakeForm::Unload() {
   loaded_ = false;
   visible_ = false;
+  shownSinceLoad_ = false;
   state_.clear();
 }
 

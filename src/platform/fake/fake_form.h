@@ -57,6 +57,7 @@ class FakeForm : public Form {
   FormEvents& events_;
   bool loaded_ = false;
   bool visible_ = false;
+  bool shownSinceLoad_ = false;
   std::map<std::string, State, std::less<>> state_;
 };
 

@@ -59,10 +59,15 @@ void QtForm::Show(ShowMode mode, const Form* owner) {
     window->activateWindow();
     return;
   }
+  const bool firstShow = !loaded_->shown;
+  loaded_->shown = true;
   if (!loaded_->placed) PlaceWindow(owner);
   window->setWindowModality(mode == ShowMode::Modal ? Qt::ApplicationModal : Qt::NonModal);
   window->show();
   window->activateWindow();
+  // A window raises Resize when it is first shown after its load, as the toolkit does.
+  if (firstShow) Raise([this] { events_.Resize(); });
+  if (!loaded_ || !loaded_->window->isVisible()) return;
   if (mode == ShowMode::Modal) RunModal();
 }
 
