@@ -39,8 +39,8 @@ TEST_F(FormLifecycleTest, ShowLoadsThenShowsUnlessTheLoadUnloaded) {
   form->ShowModeless();
   EXPECT_FALSE(visibleDuringLoad);
   EXPECT_TRUE(form->Window()->isVisible());
-  form->ShowModeless();  // already visible: no second load
-  EXPECT_EQ(events.lines, std::vector<std::string>{"Load"});
+  form->ShowModeless();  // already visible: no second load and no second Resize
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"Load", "Resize"}));
 
   form->Unload();
   events.hooks["Load"] = [&] { form->Unload(); };
@@ -59,7 +59,7 @@ TEST_F(FormLifecycleTest, ModalShowReturnsWhenAHandlerHidesTheWindow) {
   form->Show(ShowMode::Modal, nullptr);
   EXPECT_TRUE(form->Loaded());
   EXPECT_FALSE(form->Window()->isVisible());
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"Load", "Timer tick"}));
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"Load", "Resize", "Timer tick"}));
 }
 
 TEST_F(FormLifecycleTest, UnloadInsideAClickThenShowMakesAFreshWindowAtOnce) {
@@ -80,8 +80,9 @@ TEST_F(FormLifecycleTest, UnloadInsideAClickThenShowMakesAFreshWindowAtOnce) {
   EXPECT_TRUE(second->isVisible());
   EXPECT_EQ(PropText(form->Get("lbl", Prop::Caption)), "Press me");  // from the design again
   std::erase(events.lines, "MouseMove lbl");
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"Load", "MouseDown lbl 1", "MouseUp lbl 1",
-                                                    "Click lbl", "Load"}));
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"Load", "Resize", "MouseDown lbl 1",
+                                                    "MouseUp lbl 1", "Click lbl", "Load",
+                                                    "Resize"}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
 }
