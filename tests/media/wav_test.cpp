@@ -136,8 +136,8 @@ TEST(Wav, StereoChannelsCarryTheSameSignal) {
 }
 
 TEST(Wav, SilenceIsTheZeroLevelOfEachSampleSize) {
-  const std::string_view data16 = parse_riff(wav_silence(20, {8000, 1, 16})).one("data").data;
-  EXPECT_EQ(data16, std::string(320, '\0'));
+  const std::string file16 = wav_silence(20, {8000, 1, 16});
+  EXPECT_EQ(parse_riff(file16).one("data").data, std::string(320, '\0'));
   const std::string file8 = wav_silence(20, {8000, 2, 8});
   EXPECT_EQ(parse_riff(file8).one("data").data, std::string(320, '\x80'));
 }
