@@ -29,8 +29,8 @@ std::optional<int> ButtonOfMenuItem(std::string_view control) {
   return NumberAfter(control, "Command");
 }
 
-AutoMain::AutoMain(const Platform& platform, AutoRunState& autoRun)
-    : platform_(platform), autoRun_(autoRun) {
+AutoMain::AutoMain(const Platform& platform, AutoRunState& autoRun, AutoMainPeers peers)
+    : platform_(platform), autoRun_(autoRun), peers_(peers) {
   form_ = platform_.ui.CreateForm(AutoMainDesign(), *this);
 }
 
@@ -50,6 +50,10 @@ void AutoMain::MouseMove(std::string_view control) {
   }
 }
 
+void AutoMain::MouseDown(std::string_view control, int button) {
+  if (control == kVersionLabel) VersionMouseDown(button);
+}
+
 void AutoMain::MouseUp(std::string_view control, int /*button*/) {
   if (control == kVersionLabel) {
     VersionRelease();
@@ -67,7 +71,15 @@ void AutoMain::Click(std::string_view control) {
     ButtonClick(*n);
   } else if (auto item = ButtonOfMenuItem(control)) {
     ButtonClick(*item);
+  } else if (control == kVersionLabel) {
+    VersionClick();
+  } else {
+    HelpClick(control);
   }
+}
+
+void AutoMain::DblClick(std::string_view control) {
+  if (control == kMovieBox) MovieBoxDblClick();
 }
 
 }  // namespace pennon

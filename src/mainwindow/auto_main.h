@@ -16,9 +16,16 @@ namespace pennon {
 // The version label's highlight colour.
 inline constexpr Colour kHighlightBlue = 16711680;
 
+// The other windows the menu window shows.
+struct AutoMainPeers {
+  Form& splash;
+  Form& about;
+  Form& aboutCD;
+};
+
 class AutoMain : public FormEvents {
  public:
-  AutoMain(const Platform& platform, AutoRunState& autoRun);
+  AutoMain(const Platform& platform, AutoRunState& autoRun, AutoMainPeers peers);
 
   Form& form() { return *form_; }
   AutoMainSettings& settings() { return settings_; }
@@ -27,8 +34,10 @@ class AutoMain : public FormEvents {
   void Load() override;
   void Resize() override;
   void MouseMove(std::string_view control) override;
+  void MouseDown(std::string_view control, int button) override;
   void MouseUp(std::string_view control, int button) override;
   void Click(std::string_view control) override;
+  void DblClick(std::string_view control) override;
 
  private:
   // Load (auto_main_load.cpp).
@@ -38,7 +47,6 @@ class AutoMain : public FormEvents {
   void SetMeasure(std::string_view control, Prop prop, double twips);
   void SetFontSize(std::string_view control, std::string_view value);
   void SetColour(std::string_view control, std::string_view value);
-  std::string InProgramFolder(const std::string& name);
   void StartSequence();
 
   // Hover (auto_main_hover.cpp).
@@ -56,8 +64,17 @@ class AutoMain : public FormEvents {
   void ExitMenuClick();
   void LaunchCloseCommand();
 
+  // Version label and Help menu (auto_main_help.cpp).
+  void VersionMouseDown(int button);
+  void VersionClick();
+  void HelpClick(std::string_view item);
+
+  // The movie box (start_sequence.cpp).
+  void MovieBoxDblClick();
+
   Platform platform_;
   AutoRunState& autoRun_;
+  AutoMainPeers peers_;
   AutoMainSettings settings_;
   std::unique_ptr<Form> form_;
 };

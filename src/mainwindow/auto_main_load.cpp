@@ -1,23 +1,14 @@
 // The menu window's load: reset, debug warning, the reading pass applying each key in file order,
 // then the start sequence.
-#include <cmath>
-
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "menufile/conversions.h"
 #include "menufile/menu_item_reader.h"
 #include "menufile/utf8_text.h"
 #include "menufile/value_syntax.h"
+#include "startup/program_folder.h"
 
 namespace pennon {
-namespace {
-
-// The largest measure a window or control accepts, in twips.
-constexpr double kMaxMeasure = 2147483647.0;
-// The font sizes the toolkit accepts, in points.
-constexpr double kMaxFontSize = 2048.0;
-
-}  // namespace
 
 void AutoMain::Load() {
   form_->Hide();
@@ -47,32 +38,19 @@ void AutoMain::ApplyItem(const std::string& item) {
   }
 }
 
-// Sizes must not be negative and no measure may leave the range the toolkit holds; the toolkit
-// refuses such a value with a run-time error.
 void AutoMain::SetMeasure(std::string_view control, Prop prop, double twips) {
-  const bool isSize = prop == Prop::Width || prop == Prop::Height;
-  if (!std::isfinite(twips) || std::fabs(twips) > kMaxMeasure || (isSize && twips < 0)) {
-    throw RuntimeError::InvalidProperty(FormatPropValue(twips));
-  }
+  CheckMeasure(prop, twips);
   form_->SetNumber(control, prop, twips);
 }
 
 void AutoMain::SetFontSize(std::string_view control, std::string_view value) {
   const double size = ToDoubleStrict(value);
-  if (!(size > 0 && size <= kMaxFontSize)) {
-    throw RuntimeError::InvalidProperty(std::string(value));
-  }
+  CheckFontSize(size);
   form_->SetNumber(control, Prop::FontSize, size);
 }
 
 void AutoMain::SetColour(std::string_view control, std::string_view value) {
   form_->SetForeColor(control, static_cast<Colour>(ToLongStrict(value)));
-}
-
-std::string AutoMain::InProgramFolder(const std::string& name) {
-  std::string folder = platform_.runTime.ProgramFolder();
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  return folder + name;
 }
 
 void AutoMain::ApplyButtonKey(const KeyMatch& match) {
@@ -167,7 +145,7 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       if (RightChars(v, 4) == "True") settings_.HavePicture = true;
       break;
     case WindowKey::MainBackPicture:
-      if (settings_.HavePicture) form_->LoadPicture("", InProgramFolder(v));
+      if (settings_.HavePicture) form_->LoadPicture("", InProgramFolder(platform_.runTime, v));
       break;
     case WindowKey::WelcomeSound:
       if (auto file = SwitchWithFile(v)) {

@@ -1,7 +1,10 @@
 #include "platform/property.h"
 
+#include "platform/runtime_error.h"
+
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace pennon {
@@ -70,6 +73,20 @@ const std::string& PropText(const PropValue& value) {
   static const std::string kEmpty;
   if (const std::string* s = std::get_if<std::string>(&value)) return *s;
   return kEmpty;
+}
+
+void CheckMeasure(Prop prop, double twips) {
+  constexpr double kMaxMeasure = 2147483647.0;
+  const bool isSize = prop == Prop::Width || prop == Prop::Height;
+  if (!std::isfinite(twips) || std::fabs(twips) > kMaxMeasure || (isSize && twips < 0)) {
+    throw RuntimeError::InvalidProperty(FormatPropValue(twips));
+  }
+}
+
+void CheckFontSize(double points) {
+  if (!(points > 0 && points <= 2048.0)) {
+    throw RuntimeError::InvalidProperty(FormatPropValue(points));
+  }
 }
 
 }  // namespace pennon

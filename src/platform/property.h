@@ -42,6 +42,11 @@ bool PropBool(const PropValue& value);
 double PropNumber(const PropValue& value);
 const std::string& PropText(const PropValue& value);
 
+// The values every toolkit refuses, with run-time error 380: a size below zero, a measure beyond
+// the 32-bit range of twips, a font size outside (0, 2048] points.
+void CheckMeasure(Prop prop, double twips);
+void CheckFontSize(double points);
+
 // The window states and scale modes the program uses.
 inline constexpr int kStateNormal = 0;
 inline constexpr int kStateMinimised = 1;

@@ -3,7 +3,11 @@
 namespace pennon {
 
 Program::Program(const Platform& platform)
-    : platform_(platform), autoMain_(platform_, state_) {}
+    : platform_(platform),
+      splash_(platform_, state_, [this] { autoMain_.form().ShowModeless(); }),
+      about_(platform_),
+      aboutCD_(platform_, state_),
+      autoMain_(platform_, state_, {splash_.form(), about_.form(), aboutCD_.form()}) {}
 
 void Program::Main() {
   const AutoRunState chosen =

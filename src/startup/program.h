@@ -1,8 +1,11 @@
 // The whole program on a platform: its process-wide values and its windows.
 #pragma once
 
+#include "about/frm_about.h"
+#include "about/frm_about_cd.h"
 #include "mainwindow/auto_main.h"
 #include "platform/platform.h"
+#include "splash/splash.h"
 #include "startup/auto_run.h"
 
 namespace pennon {
@@ -17,10 +20,14 @@ class Program {
 
   AutoRunState& state() { return state_; }
   AutoMain& autoMain() { return autoMain_; }
+  FrmAboutCD& aboutCD() { return aboutCD_; }
 
  private:
   Platform platform_;
   AutoRunState state_;
+  Splash splash_;
+  FrmAbout about_;
+  FrmAboutCD aboutCD_;
   AutoMain autoMain_;
 };
 

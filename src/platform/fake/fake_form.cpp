@@ -73,6 +73,8 @@ void FakeForm::Show(ShowMode mode, const Form* /*owner*/) {
     Raise([this] { events_.Load(); });
     if (!loaded_) return;
   }
+  // A window already on screen only comes to the front, also when asked for modally.
+  if (visible_) return;
   const bool firstShow = !shownSinceLoad_;
   visible_ = true;
   shownSinceLoad_ = true;

@@ -1,0 +1,37 @@
+// The version label's presses and click, and the Help menu's three actions.
+#include "mainwindow/auto_main.h"
+#include "mainwindow/auto_main_design.h"
+#include "startup/product.h"
+
+namespace pennon {
+
+void AutoMain::VersionMouseDown(int button) {
+  if (button == kLeftButton) {
+    ResetVersionLabel();
+    peers_.about.Show(ShowMode::Modal, form_.get());
+  } else if (button == kRightButton) {
+    form_->PopupMenu(kHelpMenu);
+  }
+}
+
+void AutoMain::VersionClick() {
+  settings_.CurrentSound = "click.wav";
+  platform_.sound.PlaySoundFile(settings_.CurrentSound, settings_.SoundFlags);
+  ResetVersionLabel();
+}
+
+void AutoMain::HelpClick(std::string_view item) {
+  if (item == "About") {
+    ResetVersionLabel();
+    peers_.about.Show(ShowMode::Modeless, form_.get());
+  } else if (item == "AboutCD") {
+    ResetVersionLabel();
+    peers_.aboutCD.Show(ShowMode::Modal, form_.get());
+  } else if (item == "VisitOnline") {
+    ResetVersionLabel();
+    platform_.shell.ShellOpen(*form_, "Open", std::string(kMakerWebAddress), "",
+                              platform_.runTime.ProgramFolder(), 1);
+  }
+}
+
+}  // namespace pennon
