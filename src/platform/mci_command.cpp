@@ -1,5 +1,6 @@
 #include "platform/mci_command.h"
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -45,35 +46,70 @@ std::optional<MciCommand> ParseMciCommand(std::string_view text) {
 
 std::optional<std::string> MciErrorMessage(int code) {
   switch (code) {
-    case kMciUnrecognizedCommand: return "The command is not one this movie device knows.";
-    case kMciInvalidDeviceName: return "No movie is open under that name.";
-    case kMciFileNotFound: return "The movie file cannot be found.";
-    case kMciDeviceNotReady: return "The movie stopped answering and was given up.";
-    case kMciMissingParameter: return "The command is missing a word it needs.";
-    case kMciDuplicateAlias: return "A movie is already open under that name.";
-    case kMciInvalidFile: return "The file cannot be played as a movie.";
-    default: return std::nullopt;
+    case kMciUnrecognizedKeyword:
+      return "The command has a word this movie device does not know.";
+    case kMciUnrecognizedCommand:
+      return "The command is not one this movie device knows.";
+    case kMciInvalidDeviceName:
+      return "No movie is open under that name.";
+    case kMciFileNotFound:
+      return "The movie file cannot be found.";
+    case kMciDeviceNotReady:
+      return "The movie stopped answering and was given up.";
+    case kMciMissingParameter:
+      return "The command is missing a word it needs.";
+    case kMciDuplicateAlias:
+      return "A movie is already open under that name.";
+    case kMciInvalidFile:
+      return "The file cannot be played as a movie.";
+    case kMciNoWindow:
+      return "There is no window to show the movie in.";
+    default:
+      return std::nullopt;
   }
 }
 
-std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes) {
+namespace {
+
+// The fields of an AVI file's main header ("avih": eight bytes of chunk header, then 32-bit
+// fields); empty when the file is no AVI or its header is cut short.
+constexpr std::size_t kMicrosecondsPerFrame = 0, kTotalFrames = 4, kWidth = 8, kHeight = 9;
+
+std::optional<std::array<std::uint32_t, 10>> AviMainHeader(std::string_view bytes) {
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "AVI ") {
     return std::nullopt;
   }
   const std::size_t at = bytes.find("avih");
-  // The main header: eight bytes of chunk header, then ten 32-bit fields; width and height are
-  // the ninth and tenth.
-  if (at == std::string_view::npos || at + 8 + 40 > bytes.size()) return std::nullopt;
-  auto field = [&](std::size_t index) {
+  std::array<std::uint32_t, 10> fields{};
+  if (at == std::string_view::npos || at + 8 + fields.size() * 4 > bytes.size()) {
+    return std::nullopt;
+  }
+  for (std::size_t index = 0; index < fields.size(); ++index) {
     std::uint32_t v = 0;
     for (int b = 3; b >= 0; --b) {
-      v = (v << 8) | static_cast<unsigned char>(bytes[at + 8 + index * 4 + static_cast<std::size_t>(b)]);
+      v = (v << 8) |
+          static_cast<unsigned char>(bytes[at + 8 + index * 4 + static_cast<std::size_t>(b)]);
     }
-    return v;
-  };
-  const std::uint32_t w = field(8), h = field(9);
+    fields[index] = v;
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes) {
+  const auto header = AviMainHeader(bytes);
+  if (!header) return std::nullopt;
+  const std::uint32_t w = (*header)[kWidth], h = (*header)[kHeight];
   if (w == 0 || h == 0 || w > 32768 || h > 32768) return std::nullopt;
   return std::make_pair(static_cast<int>(w), static_cast<int>(h));
+}
+
+std::optional<std::chrono::microseconds> AviDuration(std::string_view bytes) {
+  const auto header = AviMainHeader(bytes);
+  if (!header) return std::nullopt;
+  return std::chrono::microseconds(static_cast<std::int64_t>((*header)[kTotalFrames]) *
+                                   (*header)[kMicrosecondsPerFrame]);
 }
 
 }  // namespace pennon

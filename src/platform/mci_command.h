@@ -2,6 +2,7 @@
 // the device's error codes and their texts. Shared by every backend's device.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 namespace pennon {
 
+inline constexpr int kMciUnrecognizedKeyword = 259;
 inline constexpr int kMciUnrecognizedCommand = 261;
 inline constexpr int kMciInvalidDeviceName = 263;
 inline constexpr int kMciFileNotFound = 275;
@@ -16,6 +18,7 @@ inline constexpr int kMciMissingParameter = 279;
 inline constexpr int kMciDuplicateAlias = 289;
 inline constexpr int kMciInvalidFile = 296;
 inline constexpr int kMciDeviceNotReady = 276;
+inline constexpr int kMciNoWindow = 346;
 
 // One command: its verb in lower case, the device (a file name for open, else an alias), and
 // the words after it. Quoted words keep their blanks; quotes are removed.
@@ -37,5 +40,9 @@ std::string MciFold(std::string_view word);
 
 // The movie's size in pixels from an AVI file's main header, when it has one.
 std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes);
+
+// How long the movie runs by its AVI main header (frames times the time of one frame), when the
+// file has such a header.
+std::optional<std::chrono::microseconds> AviDuration(std::string_view bytes);
 
 }  // namespace pennon

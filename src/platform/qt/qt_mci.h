@@ -1,16 +1,39 @@
-// The multimedia command-string device until movies are played on Qt: it knows no device at all.
+// The multimedia command-string device on Qt: plays movies into picture boxes.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/mci_command.h"
+#include "platform/path_mapper.h"
 #include "platform/platform.h"
 
 namespace pennon {
 
-// Every command fails with 263, "the device name is not recognised", so the movie routine skips
-// its steps and no movie plays. The movie device on Qt replaces this class.
-class QtMci : public Mci {
+class MoviePlayer;
+
+// Knows the commands the movie routine sends: open "<file>" alias <a>, set <a> audio all on|off,
+// window <a> handle <n>, realize <a> background, where <a> destination|source, play <a> [wait],
+// close <a>; words and aliases in any letter case. Multimedia objects are made at the first open.
+class QtMci final : public Mci {
  public:
+  explicit QtMci(const PathMapper& paths);
+  ~QtMci() override;
+  QtMci(const QtMci&) = delete;
+  QtMci& operator=(const QtMci&) = delete;
+
   int SendString(const std::string& command, std::string& reply, int replyLength) override;
   bool ErrorString(int code, std::string& text, int length) override;
+
+ private:
+  int Open(const MciCommand& command);
+  int Run(const MciCommand& command, std::string& reply);
+
+  const PathMapper& paths_;
+  // By alias in lower case. Shared so that a movie closed while its play waits lives on until
+  // that wait has returned.
+  std::map<std::string, std::shared_ptr<MoviePlayer>> movies_;
 };
 
 }  // namespace pennon

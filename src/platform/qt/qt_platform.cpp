@@ -27,7 +27,8 @@ QtPlatform::QtPlatform(int& argc, char** argv)
       application_(MakeApplication(argc, argv)),
       ui_(runTime_, paths_),
       shell_(paths_),
-      sound_(std::string(), paths_) {}
+      sound_(std::string(), paths_),
+      mci_(paths_) {}
 
 QtPlatform::~QtPlatform() = default;
 

@@ -13,7 +13,7 @@
 //   through the path mapper, DoEvents, End and the run-time error box;
 // - opening files and addresses: executables started directly, the rest through xdg-open;
 // - sounds through QtSound;
-// - not yet: movies (the command-string device answers 263 to everything).
+// - movies through QtMci: AVI files drawn into picture boxes, with their sound, waited for.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,170 @@
+// Movies played for real: size before playing, drawn frames, the sound track, broken files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTimer>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "media_writer.h"
+#include "movie_support.h"
+#include "platform/mci_command.h"
+
+namespace pennon {
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120, kFrames = 10;
+
+// Every step of the movie routine up to and including the play, stopping at the first failure.
+int PlayInBox(QtMci& mci, const std::string& file, const test::BoxWindow& window) {
+  for (const std::string& command :
+       {test::OpenCommand(file, "PLAYAVI"), std::string("set PLAYAVI audio all on"),
+        "window PLAYAVI handle " + std::to_string(window.handle()),
+        std::string("realize PLAYAVI background"), std::string("play PLAYAVI wait")}) {
+    if (const int code = test::Send(mci, command); code != 0) return code;
+  }
+  return 0;
+}
+
+bool Near(QRgb pixel, media::Rgb want) {
+  constexpr int kTolerance = 24;  // colour conversion on the way to the screen
+  return std::abs(qRed(pixel) - want.r) <= kTolerance &&
+         std::abs(qGreen(pixel) - want.g) <= kTolerance &&
+         std::abs(qBlue(pixel) - want.b) <= kTolerance;
+}
+
+// The frame of the colour-bar pattern that `image` shows, checked a little inside every bar of
+// the middle row and in the black band below the bars.
+std::optional<int> ShownFrame(const QImage& image) {
+  for (int frame = 0; frame < kFrames; ++frame) {
+    bool all = Near(image.pixel(kWidth / 2, kHeight - 4), {0, 0, 0});
+    for (int x = 0; all && x < kWidth; x += 4) {
+      const int y = kHeight / 3;
+      const media::Rgb want = media::colour_bars(x, y, frame, kWidth, kHeight);
+      // Pixels next to a bar's edge may blend two bars.
+      const bool edge = media::colour_bars(x - 2, y, frame, kWidth, kHeight) != want ||
+                        media::colour_bars(x + 2, y, frame, kWidth, kHeight) != want;
+      if (!edge) all = Near(image.pixel(x, y), want);
+    }
+    if (all) return frame;
+  }
+  return std::nullopt;
+}
+
+class MoviePlayback : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  PathMapper paths;
+  QtMci mci{paths};
+};
+
+TEST_F(MoviePlayback, DestinationIsTheMovieSizeBeforePlaying) {
+  const std::string file = dir.Write("wide.avi", test::BarsAvi(96, 40, 3));
+  ASSERT_EQ(test::Send(mci, test::OpenCommand(file, "m")), 0);
+  std::string reply;
+  EXPECT_EQ(test::Send(mci, "where m destination", &reply), 0);
+  EXPECT_EQ(reply, "0 0 96 40");
+  EXPECT_EQ(mci.SendString("where m destination", reply, 6), 0);
+  EXPECT_EQ(reply, "0 0 9");
+  EXPECT_EQ(test::Send(mci, "close m"), 0);
+}
+
+TEST_F(MoviePlayback, PlayWaitReturnsAtTheEndWithTheLastFramesDrawnInTheBox) {
+  const std::string file = dir.Write("bars.avi", test::BarsAvi(kWidth, kHeight, kFrames));
+  test::BoxWindow window(kWidth, kHeight);
+  ASSERT_FALSE(ShownFrame(window.box()->grab().toImage()).has_value());
+
+  EXPECT_EQ(PlayInBox(mci, file, window), 0);
+  QApplication::processEvents();
+  const std::optional<int> frame = ShownFrame(window.box()->grab().toImage());
+  ASSERT_TRUE(frame.has_value()) << "no frame of the movie in the box";
+  EXPECT_GE(*frame, kFrames / 2) << "the movie did not run on to its end";
+  EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+  // Closed, the box shows its own colour again.
+  QApplication::processEvents();
+  EXPECT_EQ(window.box()->grab().toImage().pixel(kWidth / 2, kHeight - 4),
+            test::BoxWindow::kBoxColour);
+}
+
+TEST_F(MoviePlayback, TheSoundTrackPlaysOnTheSoundServer) {
+  if (!std::getenv("PULSE_SERVER")) GTEST_SKIP() << "run under scripts/with-pulseaudio";
+  const std::string file = dir.Write("tone.avi", test::BarsAvi(kWidth, kHeight, 25, true));
+  test::BoxWindow window(kWidth, kHeight);
+  // Asks the server for its playing streams while the play waits.
+  QString streams;
+  QTimer::singleShot(400, [&] {
+    QProcess pactl;
+    pactl.start("pactl", {"list", "short", "sink-inputs"});
+    pactl.waitForFinished(5000);
+    streams = QString::fromUtf8(pactl.readAllStandardOutput());
+  });
+  EXPECT_EQ(PlayInBox(mci, file, window), 0);
+  EXPECT_FALSE(streams.trimmed().isEmpty()) << "no stream on the sound server during the movie";
+  EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+}
+
+TEST_F(MoviePlayback, ATruncatedMoviePlaysWhatItHasAndEnds) {
+  const std::string whole = test::BarsAvi(kWidth, kHeight, kFrames);
+  const std::string file = dir.Write("cut.avi", whole.substr(0, whole.size() / 2));
+  test::BoxWindow window(kWidth, kHeight);
+  std::string reply;
+  ASSERT_EQ(test::Send(mci, test::OpenCommand(file, "m")), 0);
+  EXPECT_EQ(test::Send(mci, "where m destination", &reply), 0);
+  EXPECT_EQ(reply, "0 0 160 120");
+  EXPECT_EQ(test::Send(mci, "window m handle " + std::to_string(window.handle())), 0);
+  EXPECT_EQ(test::Send(mci, "play m wait"), 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(ShownFrame(window.box()->grab().toImage()).has_value());
+  EXPECT_EQ(test::Send(mci, "close m"), 0);
+}
+
+// Files that are no movie end with an error code from the open or the play, never with a hang:
+// the device gives up on its own.
+TEST_F(MoviePlayback, BrokenFilesEndWithAnError) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"garbage.avi", std::string(20000, '\x5a')},
+      {"empty.avi", ""},
+      {"riff-no-avi.avi", "RIFF\x10\0\0\0WAVEfmt " + std::string(64, '\0')},
+  };
+  test::BoxWindow window(kWidth, kHeight);
+  for (const auto& c : cases) {
+    const int code = PlayInBox(mci, dir.Write(c.name, c.bytes), window);
+    EXPECT_TRUE(code == kMciInvalidFile || code == kMciDeviceNotReady) << c.name << ": " << code;
+    test::Send(mci, "close PLAYAVI");
+  }
+}
+
+TEST_F(MoviePlayback, ABoxDestroyedUnderTheMovieIsLetGo) {
+  const std::string file = dir.Write("bars.avi", test::BarsAvi(kWidth, kHeight, kFrames));
+  test::BoxWindow window(kWidth, kHeight);
+  ASSERT_EQ(test::Send(mci, test::OpenCommand(file, "m")), 0);
+  ASSERT_EQ(test::Send(mci, "window m handle " + std::to_string(window.handle())), 0);
+  window.DestroyBox();
+  EXPECT_EQ(test::Send(mci, "play m wait"), 0);
+  EXPECT_EQ(test::Send(mci, "close m"), 0);
+}
+
+// Without a sound server the movie still plays to its end, silently.
+TEST(MovieWithoutSoundServer, PlaysToItsEnd) {
+  EXPECT_EXIT(
+      {
+        const test::TempDir dir;
+        setenv("PULSE_SERVER", ("unix:" + (dir.path() / "no-server").string()).c_str(), 1);
+        const std::string file =
+            dir.Write("tone.avi", test::BarsAvi(kWidth, kHeight, kFrames, true));
+        test::BoxWindow window(kWidth, kHeight);
+        PathMapper paths;
+        QtMci mci{paths};
+        std::exit(PlayInBox(mci, file, window) == 0 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace pennon
