@@ -96,7 +96,7 @@ void FakeScript::Execute(const std::string& line) {
     if (command != "down") raise(t, [&](FormEvents& e) { e.MouseUp(t.control, button); });
     if (command == "press") raise(t, [&](FormEvents& e) { e.Click(t.control); });
   } else if (command == "click" || command == "dblclick" || command == "menu") {
-    const Target t = target(true);
+    const Target t = target(command == "menu");
     if (command == "dblclick") {
       raise(t, [&](FormEvents& e) { e.DblClick(t.control); });
     } else {
