@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdlib>
 #include <optional>
@@ -148,6 +151,37 @@ TEST_F(MoviePlayback, ABoxDestroyedUnderTheMovieIsLetGo) {
   window.DestroyBox();
   EXPECT_EQ(test::Send(mci, "play m wait"), 0);
   EXPECT_EQ(test::Send(mci, "close m"), 0);
+}
+
+// A real click during the movie waits until the play has returned, then arrives. Input that
+// QTest makes is not held back, so the click comes through the X server.
+TEST_F(MoviePlayback, InputDuringPlayWaitIsHeldBackNotDropped) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display || QStandardPaths::findExecutable("xdotool").isEmpty()) {
+    GTEST_SKIP() << "needs an X display and xdotool";
+  }
+  const std::string file = dir.Write("bars.avi", test::BarsAvi(kWidth, kHeight, 25));
+  test::BoxWindow window(kWidth, kHeight);
+  auto* button = new QPushButton("Press", window.window());
+  button->setGeometry(0, 0, 60, 18);
+  button->show();
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  QApplication::processEvents();
+  const QPoint at = button->mapToGlobal(button->rect().center());
+  int clicksDuringPlay = -1;
+  QTimer::singleShot(200, [&] {
+    QProcess::execute(
+        "xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  });
+  QTimer::singleShot(600, [&] { clicksDuringPlay = clicks; });
+  EXPECT_EQ(PlayInBox(mci, file, window), 0);
+  EXPECT_EQ(clicksDuringPlay, 0);
+  QDeadlineTimer enough(10000);
+  while (clicks == 0 && !enough.hasExpired())
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
 }
 
 // Without a sound server the movie still plays to its end, silently.

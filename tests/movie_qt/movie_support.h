@@ -33,6 +33,7 @@ class BoxWindow {
   static constexpr QRgb kBoxColour = 0xff5a8c3c;
 
   BoxWindow(int width, int height);
+  QWidget* window() const { return window_.get(); }
   QWidget* box() const { return box_; }
   std::int64_t handle() const { return handle_; }
   // Destroys the box, as unloading its form does.
