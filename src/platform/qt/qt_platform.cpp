@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pennon {
@@ -23,11 +24,15 @@ std::vector<std::string> ArgumentsAfterName(int argc, char** argv) {
 }  // namespace
 
 QtPlatform::QtPlatform(int& argc, char** argv)
-    : runTime_(ArgumentsAfterName(argc, argv), paths_),
+    : QtPlatform(argc, argv, std::string(), ArgumentsAfterName(argc, argv)) {}
+
+QtPlatform::QtPlatform(int& argc, char** argv, const std::string& programFolder,
+                       std::vector<std::string> arguments)
+    : runTime_(std::move(arguments), paths_, programFolder),
       application_(MakeApplication(argc, argv)),
       ui_(runTime_, paths_),
       shell_(paths_),
-      sound_(std::string(), paths_),
+      sound_(programFolder, paths_),
       mci_(paths_) {}
 
 QtPlatform::~QtPlatform() = default;

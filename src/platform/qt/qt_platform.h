@@ -17,6 +17,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
@@ -34,6 +36,10 @@ class QtPlatform {
  public:
   // Creates the application object; `argc` must outlive this object.
   QtPlatform(int& argc, char** argv);
+  // For tests: `programFolder` and `arguments` (after the program's name) stand in for the
+  // executable's folder and the process's own arguments.
+  QtPlatform(int& argc, char** argv, const std::string& programFolder,
+             std::vector<std::string> arguments);
   ~QtPlatform();
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;

@@ -25,8 +25,9 @@ namespace {
 
 }  // namespace
 
-QtRunTime::QtRunTime(std::vector<std::string> arguments, const PathMapper& paths)
-    : arguments_(std::move(arguments)), paths_(paths) {}
+QtRunTime::QtRunTime(std::vector<std::string> arguments, const PathMapper& paths,
+                     std::string programFolder)
+    : arguments_(std::move(arguments)), paths_(paths), programFolder_(std::move(programFolder)) {}
 
 std::string QtRunTime::CommandLineTail() {
   std::string tail;
@@ -38,7 +39,9 @@ std::string QtRunTime::CommandLineTail() {
 }
 
 std::string QtRunTime::ProgramFolder() {
-  std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  std::string folder = programFolder_.empty()
+                           ? QCoreApplication::applicationDirPath().toStdString()
+                           : programFolder_;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }

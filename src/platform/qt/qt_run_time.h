@@ -11,8 +11,10 @@ namespace pennon {
 
 class QtRunTime : public RunTime {
  public:
-  // `arguments`: the program's arguments after its own name.
-  QtRunTime(std::vector<std::string> arguments, const PathMapper& paths);
+  // `arguments`: the program's arguments after its own name. `programFolder` stands in for the
+  // executable's folder when it is not empty (tests place a disc anywhere).
+  QtRunTime(std::vector<std::string> arguments, const PathMapper& paths,
+            std::string programFolder = {});
 
   std::string CommandLineTail() override;
   std::string ProgramFolder() override;
@@ -26,6 +28,7 @@ class QtRunTime : public RunTime {
  private:
   std::vector<std::string> arguments_;
   const PathMapper& paths_;
+  std::string programFolder_;
 };
 
 // The mount point of the file system that holds `folder`, with a trailing "/".
