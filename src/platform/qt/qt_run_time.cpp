@@ -39,9 +39,8 @@ std::string QtRunTime::CommandLineTail() {
 }
 
 std::string QtRunTime::ProgramFolder() {
-  std::string folder = programFolder_.empty()
-                           ? QCoreApplication::applicationDirPath().toStdString()
-                           : programFolder_;
+  std::string folder = programFolder_.empty() ? QCoreApplication::applicationDirPath().toStdString()
+                                              : programFolder_;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }
