@@ -1,0 +1,39 @@
+// The X display and the sound server of the tests, seen from outside as a person meets them:
+// windows found by their process and title, keys pressed and clicks made through the X server
+// (xdotool), and the streams that play on the sound server (pactl).
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace pennon::test {
+
+// Why the tests cannot reach an X display or a sound server; empty when they can.
+std::string MissingDisplay();
+std::string MissingSoundServer();
+
+struct ToolResult {
+  int status = -1;  // -1: did not start or did not finish in time
+  std::string out;
+};
+
+// Runs a tool to its end (at most `timeoutMs`) and gives its status and standard output.
+ToolResult RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000);
+
+// The first mapped window of `process` whose title matches the regular expression `title`, once
+// it appears (within `timeoutMs`); empty when it does not or the process ends first.
+std::string WaitForWindow(const QProcess& process, const std::string& title, int timeoutMs = 60000);
+
+// Gives `window` the keyboard focus and presses Return, again until `process` has ended (a key
+// may come before the window takes input); whether it ended.
+bool PressReturnUntilEnded(QProcess& process, const std::string& window);
+
+// Moves the pointer to a point of `window` (its own pixels) and clicks the left button there.
+void ClickAt(const std::string& window, int x, int y);
+
+// The process ids of the streams that play on the sound server now.
+std::vector<qint64> StreamOwners();
+
+}  // namespace pennon::test
