@@ -1,0 +1,473 @@
+#include "menu_file_check.h"
+
+#include <cctype>
+#include <filesystem>
+#include <optional>
+
+#include "key_suggestion.h"
+#include "mainwindow/command_launch.h"
+#include "menufile/conversions.h"
+#include "menufile/key_table.h"
+#include "menufile/menu_item_reader.h"
+#include "menufile/utf8_text.h"
+#include "menufile/value_syntax.h"
+#include "movie/avi_movie.h"
+#include "platform/property.h"
+#include "startup/program_folder.h"
+
+namespace pennon {
+namespace {
+
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 48;
+  const std::string shown =
+      CharCount(text) > kShown ? LeftChars(text, kShown) + "..." : std::string(text);
+  return "'" + shown + "'";
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The prefix of `text` that equals `prefix` ignoring letter case but not exactly.
+bool HasPrefixInOtherCase(std::string_view text, std::string_view prefix) {
+  const std::string head = LeftChars(text, CharCount(prefix));
+  return head != prefix && Lower(head) == Lower(prefix);
+}
+
+bool IsTrueOrFalse(std::string_view v) {
+  return v == "True" || v == "False";
+}
+
+bool IsSizeKey(const KeyMatch& m) {
+  if (m.isButton) return m.field == ButtonField::Length || m.field == ButtonField::Height;
+  switch (m.windowKey) {
+    case WindowKey::TitleHeight:
+    case WindowKey::TitleWidth:
+    case WindowKey::MeHeight:
+    case WindowKey::MeWidth:
+    case WindowKey::SplashHeight:
+    case WindowKey::SplashWidth:
+    case WindowKey::SplashTextHeight:
+    case WindowKey::SplashTextWidth:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct Position {
+  int line = 1;
+  int column = 1;
+};
+
+struct PendingValue {
+  Position at;
+  std::string key;
+  std::string value;
+};
+
+class FileChecker {
+ public:
+  FileChecker(DiscRunTime& disc, std::string display, const CarriedSettings& before,
+              std::vector<Diagnostic>& out)
+      : disc_(disc), display_(std::move(display)), out_(out) {
+    result_.after = before;
+  }
+
+  MenuFileResult Run(const std::string& path);
+
+ private:
+  void Report(Severity severity, Position at, std::string message, std::string key = {}) {
+    out_.push_back({display_, at.line, at.column, severity, std::move(message), std::move(key)});
+  }
+  void Warn(std::string message) { Report(Severity::Warning, at_, std::move(message), key_); }
+  void Fail(std::string message) { Report(Severity::Error, at_, std::move(message), key_); }
+
+  void Item(const std::string& item);
+  void Unrecognised(const std::string& item);
+  void Entry(const KeyMatch& m);
+  void BySyntax(const KeyMatch& m);
+  void WindowKeyRules(const KeyMatch& m);
+  void ButtonKeyRules(const KeyMatch& m);
+  void SwitchWithFileValue(const KeyMatch& m, const std::string& kind);
+  void ButtonCommand(int button, const std::string& command);
+  void OpenCloseCommand(const std::string& command);
+  void ExitCommand(const std::string& command);
+  // A file the menu names. Missing or in other letter case is a warning.
+  void NamedFile(const std::string& kind, const std::string& name, const std::string& path);
+  // A picture pennon loads: missing or not a picture stops it.
+  void LoadedPicture(const std::string& name, const std::string& path);
+  void Finish();
+
+  DiscRunTime& disc_;
+  std::string display_;
+  std::vector<Diagnostic>& out_;
+  MenuFileResult result_;
+
+  Position at_;      // the item being checked
+  std::string key_;  // its key, when it has one
+  int previousLine_ = 0;
+  std::string previousKey_;
+
+  bool highLight_ = false;                               // reset at every load
+  std::optional<std::pair<bool, int>> firstShowSplash_;  // its truth and its line
+  std::vector<Position> autoWidths_;                     // "Title.Width=Auto" while not full screen
+  std::vector<PendingValue> highColours_;
+  std::vector<PendingValue> splashPictures_;
+};
+
+MenuFileResult FileChecker::Run(const std::string& path) {
+  MenuItemReader reader(disc_);
+  if (auto error = Attempt([&] { reader.OpenMenuFile(path); })) {
+    Report(Severity::Error, {},
+           "cannot open the menu file (" + ShownPath(disc_.Find(path).hostPath) +
+               "): pennon stops with run-time error 53");
+    return result_;
+  }
+  result_.opened = true;
+  do {
+    std::string item;
+    if (auto error = Attempt([&] { item = reader.NextItem(); })) {
+      const Position at{std::max(reader.ItemLine(), 1), std::max(reader.ItemColumn(), 1)};
+      Report(Severity::Error, at,
+             reader.ItemLine() == 0
+                 ? "the file holds no entry: pennon stops with run-time error 62 (Input past end "
+                   "of file)"
+                 : "a double quote opens an item that no quote closes: pennon stops with run-time "
+                   "error 62 (Input past end of file)");
+      break;
+    }
+    at_ = {reader.ItemLine(), reader.ItemColumn()};
+    Item(item);
+  } while (!reader.AtEndOfFile());
+  reader.CloseMenuFile();
+  Finish();
+  return result_;
+}
+
+void FileChecker::Item(const std::string& item) {
+  key_.clear();
+  if (!IsComment(item)) {
+    if (const std::optional<KeyMatch> m = MatchKey(item)) {
+      key_ = std::string(m->key);
+      Entry(*m);
+    } else {
+      Unrecognised(item);
+    }
+  }
+  previousLine_ = at_.line;
+  previousKey_ = key_;
+}
+
+void FileChecker::Unrecognised(const std::string& item) {
+  const bool sameLine = previousLine_ == at_.line;
+  if (item.empty()) {
+    Warn(sameLine ? "a comma with nothing after it leaves an empty entry, which debug mode reports"
+                  : "an empty line is an entry of its own, which debug mode reports");
+  } else if (sameLine && !previousKey_.empty()) {
+    Report(Severity::Warning, at_,
+           "a comma ended the value of " + previousKey_ + " here; " + Quoted(item) +
+               " is read as an entry of its own and not recognised: put the whole entry in double "
+               "quotes",
+           previousKey_);
+  } else if (const std::optional<std::string> key = SuggestKey(item)) {
+    Report(Severity::Warning, at_,
+           "unrecognised entry " + Quoted(item) + " (debug mode reports it); did you mean " + *key +
+               "?",
+           *key);
+  } else {
+    Warn("unrecognised entry " + Quoted(item) +
+         " (debug mode reports it): not a key, and comments begin with #");
+  }
+}
+
+void FileChecker::Entry(const KeyMatch& m) {
+  BySyntax(m);
+  if (m.isButton) {
+    ButtonKeyRules(m);
+  } else {
+    WindowKeyRules(m);
+  }
+}
+
+void FileChecker::BySyntax(const KeyMatch& m) {
+  const std::string& v = m.value;
+  switch (m.syntax) {
+    case KeySyntax::TitleWidth:
+      if (v == "Auto") {
+        if (!result_.after.fullScreen) autoWidths_.push_back(at_);
+        break;
+      }
+      [[fallthrough]];
+    case KeySyntax::Number: {
+      const double twips = Val(v);
+      if (Attempt([&] { CheckMeasure(IsSizeKey(m) ? Prop::Width : Prop::Left, twips); })) {
+        Fail(Quoted(v) + " is a measure the window refuses: pennon stops with run-time error 380");
+      }
+      break;
+    }
+    case KeySyntax::FontSize:
+      if (auto error = Attempt([&] { CheckFontSize(ToDoubleStrict(v)); })) {
+        Fail("font size " + Quoted(v) +
+             (error->number() == 380 ? " is outside 0 to 2048 points" : " is not a number") +
+             ": pennon stops with run-time error " + std::to_string(error->number()));
+      }
+      break;
+    case KeySyntax::ColourNumber:
+      if (m.isButton && m.field == ButtonField::HighColor) {
+        highColours_.push_back({at_, key_, v});
+      } else if (auto error = Attempt([&] { ToLongStrict(v); })) {
+        Fail("colour " + Quoted(v) + " is not a 32-bit number: pennon stops with run-time error " +
+             std::to_string(error->number()));
+      }
+      break;
+    case KeySyntax::Switch:
+      if (!IsTrueOrFalse(v)) Warn(Quoted(v) + " is not exactly True or False: it counts as False");
+      break;
+    case KeySyntax::HideSwitch:
+      if (!IsTrueOrFalse(v)) {
+        Warn(Quoted(v) + " is not exactly True or False: the button stays visible");
+      }
+      break;
+    case KeySyntax::ExitFlag:
+      if (!IsTrueOrFalse(v)) {
+        Warn(Quoted(v) + " is not exactly True or False: it " +
+             (ExitFlagIsTrue(v) ? "counts as True" : "does nothing"));
+      }
+      break;
+    case KeySyntax::HavePicture:
+      if (!IsTrueOrFalse(v)) {
+        Warn(Quoted(v) + " is not exactly True or False: it " +
+             (RightChars(v, 4) == "True" ? "counts as True (only its end is read)"
+                                         : "does nothing"));
+      }
+      if (RightChars(v, 4) == "True") result_.after.havePicture = true;
+      break;
+    case KeySyntax::AlignWord:
+      if (v != "Centre" && v != "Center" && v != "Left" && v != "Right") {
+        Warn(Quoted(v) + " is not Centre, Center, Left or Right: the alignment stays as it was");
+      }
+      break;
+    case KeySyntax::SwitchWithFile:
+    case KeySyntax::Text:
+    case KeySyntax::FileName:
+    case KeySyntax::Command:
+      break;  // by key, below
+  }
+}
+
+void FileChecker::WindowKeyRules(const KeyMatch& m) {
+  const std::string& v = m.value;
+  switch (m.windowKey) {
+    case WindowKey::ShowSplash: {
+      const bool shown = SwitchIsTrue(v);
+      if (!firstShowSplash_) {
+        firstShowSplash_ = {shown, at_.line};
+      } else if (firstShowSplash_->first != shown) {
+        Warn("contradicts the ShowSplash= line " + std::to_string(firstShowSplash_->second) +
+             ": the menu takes the last line, the splash closes at the first that is not True");
+      }
+      result_.after.showSplash = shown;
+      break;
+    }
+    case WindowKey::FullScreen:
+      if (SwitchIsTrue(v)) {
+        for (const Position& p : autoWidths_) {
+          Report(Severity::Warning, p,
+                 "Title.Width=Auto comes before FullScreen=True (line " + std::to_string(at_.line) +
+                     "): the banner takes the window's width, not the screen's",
+                 "Title.Width=");
+        }
+        autoWidths_.clear();
+        result_.after.fullScreen = true;
+      }
+      break;
+    case WindowKey::HighLight:
+      highLight_ = SwitchIsTrue(v);
+      break;
+    case WindowKey::MainBackPicture:
+      if (result_.after.havePicture) {
+        LoadedPicture(v, InProgramFolder(disc_, v));
+      } else {
+        Warn("Main.BackPicture= comes before any Main.HavePicture=True: no picture is loaded");
+        NamedFile("picture", v, InProgramFolder(disc_, v));
+      }
+      break;
+    case WindowKey::SplashPic:
+      splashPictures_.push_back({at_, key_, v});
+      break;
+    case WindowKey::WelcomeSound:
+    case WindowKey::BgSound:
+      SwitchWithFileValue(m, "sound");
+      break;
+    case WindowKey::PlayIntroMovie:
+      SwitchWithFileValue(m, "movie");
+      break;
+    case WindowKey::RunOnOpen:
+    case WindowKey::RunOnClose:
+      OpenCloseCommand(v);
+      break;
+    default:
+      break;
+  }
+}
+
+void FileChecker::ButtonKeyRules(const KeyMatch& m) {
+  switch (m.field) {
+    case ButtonField::OverSound:
+    case ButtonField::ClickSound:
+      NamedFile("sound", m.value, m.value);
+      break;
+    case ButtonField::Command:
+      if (m.button == kExitButton) {
+        ExitCommand(m.value);
+      } else {
+        ButtonCommand(m.button, m.value);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void FileChecker::SwitchWithFileValue(const KeyMatch& m, const std::string& kind) {
+  const std::string& v = m.value;
+  if (v == "False") return;
+  const std::optional<std::string> file = SwitchWithFile(v);
+  if (!file) {
+    Warn(Quoted(v) + " is neither 'True " + kind + "-file' nor False: it does nothing");
+    return;
+  }
+  if (CharCount(v) >= 5 && LeftChars(MidChars(v, 5), 1) != " ") {
+    Warn("the character after True is skipped, whatever it is: the " + kind + " is " +
+         Quoted(*file));
+  }
+  if (file->empty()) {
+    Warn("no " + kind + " file after True");
+    return;
+  }
+  const std::string path =
+      m.windowKey == WindowKey::PlayIntroMovie ? ResolveMoviePath(*file, disc_) : *file;
+  NamedFile(kind, *file, path);
+}
+
+void FileChecker::ButtonCommand(int button, const std::string& command) {
+  if (HasPathPrefix(command)) {
+    NamedFile("file", command, ResolveCommandPath(command, disc_));
+  } else if (LeftChars(command, 8) == "SETFILE=") {
+    result_.switches.push_back({button, MidChars(command, 9), at_.line, at_.column});
+  } else if (LeftChars(command, 6) != "alert:") {
+    for (const std::string_view prefix : {"path+", "root+", "SETFILE=", "alert:"}) {
+      if (HasPrefixInOtherCase(command, prefix)) {
+        Warn(Quoted(LeftChars(command, CharCount(prefix))) + " is not the prefix " +
+             std::string(prefix) + " (letter case counts): the whole text goes to the shell");
+      }
+    }
+  }
+}
+
+void FileChecker::OpenCloseCommand(const std::string& command) {
+  if (HasPathPrefix(command)) {
+    NamedFile("file", command, ResolveCommandPath(command, disc_));
+    return;
+  }
+  for (const std::string_view prefix : {"path+", "root+"}) {
+    if (HasPrefixInOtherCase(command, prefix)) {
+      Warn(Quoted(LeftChars(command, 5)) + " is not the prefix " + std::string(prefix) +
+           " (letter case counts): the whole text goes to the shell");
+    }
+  }
+  for (const std::string_view prefix : {"SETFILE=", "alert:"}) {
+    if (Lower(LeftChars(command, CharCount(prefix))) == Lower(prefix)) {
+      Warn(std::string(prefix) +
+           " works only in a button's command: here the whole text goes to the shell");
+    }
+  }
+}
+
+void FileChecker::ExitCommand(const std::string& command) {
+  result_.after.exitCommandSet = true;
+  if (command == "Exit" || command == "ExitConfirm") return;
+  std::string hint;
+  if (Lower(command) == "exit") hint = " (write Exit: letter case counts)";
+  if (Lower(command) == "exitconfirm") hint = " (write ExitConfirm: letter case counts)";
+  Warn("the exit button's command " + Quoted(command) + " is neither Exit nor ExitConfirm" + hint +
+       ": the button shows an error box, then ends the program");
+}
+
+void FileChecker::NamedFile(const std::string& kind, const std::string& name,
+                            const std::string& path) {
+  const FileLookup found = disc_.Find(path);
+  if (found.presence == Presence::Missing) {
+    Warn(kind + " " + Quoted(name) + " is missing (looked for " + ShownPath(found.hostPath) + ")");
+  } else if (found.presence == Presence::OtherCase) {
+    Warn(kind + " " + Quoted(name) + " is present only in other letter case, as " +
+         ShownPath(found.hostPath));
+  }
+}
+
+void FileChecker::LoadedPicture(const std::string& name, const std::string& path) {
+  const FileLookup found = disc_.Find(path);
+  if (found.presence == Presence::Missing) {
+    Fail("picture " + Quoted(name) + " is missing (looked for " + ShownPath(found.hostPath) +
+         "): pennon stops with run-time error 53");
+    return;
+  }
+  std::string bytes;
+  if (Attempt([&] { bytes = disc_.ReadInputFile(path); }) || !LooksLikePictureData(bytes)) {
+    Fail("picture " + Quoted(name) +
+         " is not a BMP, JPEG, GIF, PNG or icon file: pennon stops "
+         "with run-time error 481");
+  }
+  if (found.presence == Presence::OtherCase) NamedFile("picture", name, path);
+}
+
+void FileChecker::Finish() {
+  if (highLight_) {
+    for (const PendingValue& p : highColours_) {
+      if (auto error = Attempt([&] { ToLongStrict(p.value); })) {
+        Report(Severity::Error, p.at,
+               "highcolor " + Quoted(p.value) + " is not a 32-bit number: with HighLight=True " +
+                   "pennon stops with run-time error " + std::to_string(error->number()) +
+                   " when the pointer first comes onto the button",
+               p.key);
+      }
+    }
+  }
+  for (const PendingValue& p : splashPictures_) {
+    at_ = p.at;
+    key_ = p.key;
+    const std::string path = InProgramFolder(disc_, p.value);
+    if (result_.after.showSplash) {
+      LoadedPicture(p.value, path);
+    } else {
+      NamedFile("picture", p.value, path);
+    }
+  }
+  if (!result_.after.exitCommandSet) {
+    Report(Severity::Warning, {},
+           "no ExitButton1.command=: the exit button shows an error box, then ends the program",
+           "ExitButton1.command=");
+  }
+}
+
+}  // namespace
+
+MenuFileResult CheckMenuFile(DiscRunTime& disc, const std::string& path, const std::string& display,
+                             const CarriedSettings& before, std::vector<Diagnostic>& out) {
+  return FileChecker(disc, display, before, out).Run(path);
+}
+
+std::string ShownPath(const std::string& hostPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path cwd = fs::current_path(ec);
+  const fs::path shown = fs::path(hostPath).lexically_proximate(cwd);
+  const std::string text = shown.string();
+  return text.empty() || text.starts_with("..") ? hostPath : text;
+}
+
+}  // namespace pennon

@@ -1,0 +1,36 @@
+// The whole menu tree from the files named on the command line, each file checked once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace pennon {
+
+struct TreeOptions {
+  // The host folder that stands for the root of the program's drive; empty: `mountPointOf` of
+  // the program's folder.
+  std::string root;
+  std::function<std::string(const std::string& folder)> mountPointOf;
+};
+
+struct TreeFile {
+  std::string display;        // the name diagnostics carry
+  std::string programFolder;  // host folder of the tree's first file
+  std::string root;           // host folder of the drive root, ending in "/"
+  std::string path;           // the file as the program names it
+  int parent = -1;            // index of the file whose button switched to it first
+  int viaButton = 0;
+  bool opened = false;
+};
+
+struct TreeReport {
+  std::vector<TreeFile> files;
+  std::vector<Diagnostic> diagnostics;  // file by file, in line order within each
+};
+
+TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options);
+
+}  // namespace pennon
