@@ -102,8 +102,8 @@ FormDesign FrmAboutDesign() {
   ControlDesign url = Link("lblURL", 1080, 3600, 2175, 195, address, address);
   url.foreColour = 0;
   form.controls.push_back(url);
-  form.controls.push_back(Link("lblCopyright", 1080, 3375, 2175, 195,
-                               std::string(kCopyrightNotice), address + "copyrite.htm"));
+  form.controls.push_back(
+      Link("lblCopyright", 1080, 3375, 2175, 195, "Copyright Notice", address + "copyrite.htm"));
   form.controls.push_back(
       LabelDesign("lblInfo1", 1560, 960, 3195, 735, "Pennon 3.3", {"Tahoma", 27.75, true}));
 

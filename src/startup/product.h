@@ -7,7 +7,7 @@ namespace pennon {
 
 // The maker's home page; shown by the splash screen and the menu window's caption, opened by the
 // Help menu and the about boxes. It ends in "/" so that page names can follow it.
-inline constexpr std::string_view kMakerWebAddress = "http://www.quillmark.example/";
+inline constexpr std::string_view kMakerWebAddress = "http://quillmark.example/";
 
 // The copyright notice of the version label.
 inline constexpr std::string_view kCopyrightNotice = "Pennon 3.3 \u00A9 2026 Quillmark New Media";

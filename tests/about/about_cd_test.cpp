@@ -21,14 +21,14 @@ TEST(AboutCD, ReadsTheMakerKeys) {
     const char* link;
   } cases[] = {
       {"# none", "Pennon, the disc start-up menu, written by Quillmark New Media",
-       "http://www.quillmark.example/"},
+       "http://quillmark.example/"},
       {"Maker=\r\nMakerURL=", "This CD was made by ", ""},
       {"Maker=Halyard Maps, Ltd\r\nMakerURL=https://example.org/", "This CD was made by Halyard Maps",
        "https://example.org/"},
       {"\"Maker=Halyard Maps, Ltd\"", "This CD was made by Halyard Maps, Ltd",
-       "http://www.quillmark.example/"},
+       "http://quillmark.example/"},
       {"Maker=First\r\nMaker=Second\r\nMakerWeb=http://ignored/", "This CD was made by Second",
-       "http://www.quillmark.example/"},
+       "http://quillmark.example/"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OpenAboutCD(c.menu,

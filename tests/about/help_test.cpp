@@ -6,7 +6,7 @@
 namespace pennon::test {
 namespace {
 
-const std::string kSite = "http://www.quillmark.example/";
+const std::string kSite = "http://quillmark.example/";
 
 class HelpTest : public ::testing::Test {
  protected:

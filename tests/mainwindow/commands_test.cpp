@@ -106,7 +106,7 @@ TEST(Commands, SetFileReloadsAndKeepsWhatIsNotReset) {
                        "LoadPicture AutoMain \"D:\\\\menu\\\\pic.bmp\"\n"
                        "Show AutoMain modeless\n"
                        "AutoMain.Caption = Pennon  Version 3.3 - Visit us online at: "
-                       "http://www.quillmark.example/\n"
+                       "http://quillmark.example/\n"
                        "AutoMain.cmdBut5.Caption = Fifth\n"
                        "AutoMain.Picture = D:\\menu\\pic.bmp\n"
                        "AutoMain.WindowState = 2\n"

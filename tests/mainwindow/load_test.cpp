@@ -35,7 +35,7 @@ TEST_F(LoadTest, CommentsOnlyGiveTheDesignTimeWindow) {
             "Hide AutoMain\n"
             "Show AutoMain modeless\n"
             "AutoMain.Caption = Pennon  Version 3.3 - Visit us online at: "
-            "http://www.quillmark.example/\n"
+            "http://quillmark.example/\n"
             "AutoMain.cmdBut1.Caption = Command Button #1\n"
             "AutoMain.cmdBut12.Caption = Command Button #12\n"
             "AutoMain.exitBut1.Caption = Exit Button #1\n"
@@ -67,7 +67,7 @@ TEST_F(LoadTest, KeysSetWhatTheyName) {
       {"\"Title=My Menu, Volume 2\"", "AutoMain.Caption",
        "My Menu, Volume 2 - Quillmark Pennon 3.0"},
       {"title=My Menu", "AutoMain.Caption",
-       "Pennon  Version 3.3 - Visit us online at: http://www.quillmark.example/"},
+       "Pennon  Version 3.3 - Visit us online at: http://quillmark.example/"},
       {"   Title=Spaced", "AutoMain.Caption", "Spaced - Quillmark Pennon 3.0"},
       {"Title.Top=240", "AutoMain.lblTitleHeader.Top", "240"},
       {"Title.Height= 700abc", "AutoMain.lblTitleHeader.Height", "700"},

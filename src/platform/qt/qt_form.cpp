@@ -65,10 +65,20 @@ void QtForm::Show(ShowMode mode, const Form* owner) {
   window->setWindowModality(mode == ShowMode::Modal ? Qt::ApplicationModal : Qt::NonModal);
   window->show();
   window->activateWindow();
+  if (firstShow) FocusDefaultButton();
   // A window raises Resize when it is first shown after its load, as the toolkit does.
   if (firstShow) Raise([this] { events_.Resize(); });
   if (!loaded_ || !loaded_->window->isVisible()) return;
   if (mode == ShowMode::Modal) RunModal();
+}
+
+// The default button starts with the focus, so that Enter and Esc reach it at once.
+void QtForm::FocusDefaultButton() {
+  for (const ControlDesign& design : design_.controls) {
+    if (design.kind != ControlKind::Button || !design.isDefault) continue;
+    if (QWidget* widget = loaded_->controls.at(design.name).widget) widget->setFocus();
+    return;
+  }
 }
 
 void QtForm::RunModal() {

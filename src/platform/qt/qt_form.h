@@ -127,6 +127,7 @@ class QtForm : public QObject, public Form {
   bool IsCurrent(const QWidget* window) const;
   bool MouseEvent(const std::string& name, QWidget* widget, QMouseEvent* event);
   bool WindowEvent(QEvent* event);
+  void FocusDefaultButton();
   void RunModal();
 
   State& Current();

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QFont>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -14,7 +15,12 @@ namespace {
 // choice stands. It must be set before the first multimedia object.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
-  return std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  // Faces of Windows that the free fonts lack: the nearest in width, so that captions designed
+  // for them keep their line breaks.
+  QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "Arial"});
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial"});
+  return application;
 }
 
 std::vector<std::string> ArgumentsAfterName(int argc, char** argv) {
