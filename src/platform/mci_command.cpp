@@ -1,9 +1,11 @@
 #include "platform/mci_command.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace pennon {
 
@@ -108,8 +110,12 @@ std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes) {
 std::optional<std::chrono::microseconds> AviDuration(std::string_view bytes) {
   const auto header = AviMainHeader(bytes);
   if (!header) return std::nullopt;
-  return std::chrono::microseconds(static_cast<std::int64_t>((*header)[kTotalFrames]) *
-                                   (*header)[kMicrosecondsPerFrame]);
+  // Two 32-bit fields always fit their product in 64 unsigned bits; a duration beyond the
+  // signed range is capped there.
+  const std::uint64_t total =
+      std::uint64_t{(*header)[kTotalFrames]} * (*header)[kMicrosecondsPerFrame];
+  return std::chrono::microseconds(static_cast<std::int64_t>(
+      std::min<std::uint64_t>(total, std::numeric_limits<std::int64_t>::max())));
 }
 
 }  // namespace pennon
