@@ -6,6 +6,7 @@
 
 #include "disc_files.h"
 #include "menu_file_check.h"
+#include "menufile/utf8_text.h"
 #include "platform/dispatch.h"
 #include "platform/fake/fake_form.h"
 #include "startup/program.h"
@@ -89,8 +90,12 @@ class DryRunShell : public Shell {
 struct Run {
   Log log;
   bool asked = false;
-  std::string menuFile;
-  std::vector<std::pair<std::string, bool>> buttons;  // caption, visible; 1..13 at 0..12
+  struct Button {
+    std::string caption;
+    bool visible = false;
+    std::string command;
+  };
+  std::vector<Button> buttons;  // 1..13 at 0..12
 };
 
 Run RunProgram(const TreeFile& first, const std::vector<int>& path, std::optional<int> last,
@@ -130,12 +135,12 @@ Run RunProgram(const TreeFile& first, const std::vector<int>& path, std::optiona
   }
   run.log = log;
   run.asked = ui.asked;
-  run.menuFile = program.state().CurrentMenuFile;
   Form& form = program.autoMain().form();
   for (int b = 1; b <= kExit && form.Loaded(); ++b) {
     const std::string label = b == kExit ? "exitBut1" : "cmdBut" + std::to_string(b);
-    run.buttons.emplace_back(PropText(form.Get(label, Prop::Caption)),
-                             PropBool(form.Get(label, Prop::Visible)));
+    run.buttons.push_back({PropText(form.Get(label, Prop::Caption)),
+                           PropBool(form.Get(label, Prop::Visible)),
+                           program.autoMain().settings().button(b).command});
   }
   return run;
 }
@@ -169,15 +174,16 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
       continue;
     }
     for (int b = 1; b <= kExit; ++b) {
-      const auto& [caption, visible] = opened.buttons[b - 1];
-      if (!visible) continue;
+      const Run::Button& button = opened.buttons[b - 1];
+      if (!button.visible) continue;
       const Run yes = RunProgram(tree.files[first], path, b, true);
       std::string does = Joined(yes.log, "nothing");
-      if (yes.menuFile != opened.menuFile) {
-        does = "switches to " + yes.menuFile + (yes.log.empty() ? "" : "; then " + does);
+      if (b != kExit && LeftChars(button.command, 8) == "SETFILE=") {
+        does = "switches to " + MidChars(button.command, 9) +
+               (yes.log.empty() ? "" : "; then " + does);
       }
       out << "  " << (b == kExit ? std::string("exit") : "button " + std::to_string(b)) << " \""
-          << caption << "\": " << does << '\n';
+          << button.caption << "\": " << does << '\n';
       if (yes.asked) {
         const Run no = RunProgram(tree.files[first], path, b, false);
         const bool ends = !no.log.empty() && (no.log.back() == "ends the program" ||

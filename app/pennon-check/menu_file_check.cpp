@@ -138,7 +138,7 @@ MenuFileResult FileChecker::Run(const std::string& path) {
                    "of file)"
                  : "a double quote opens an item that no quote closes: pennon stops with run-time "
                    "error 62 (Input past end of file)");
-      break;
+      return result_;  // pennon stops here
     }
     at_ = {reader.ItemLine(), reader.ItemColumn()};
     Item(item);

@@ -1,0 +1,297 @@
+// pennon-check on small menu trees written by the tests: each problem at its line and column
+// with its severity and key, the tree followed once, the exit statuses and the dry run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "cli.h"
+
+namespace pennon {
+namespace {
+namespace fs = std::filesystem;
+
+// A disc folder of its own for each test, holding the files it is given.
+class Disc {
+ public:
+  explicit Disc(const std::map<std::string, std::string>& files) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    root_ = fs::temp_directory_path() / ("pennon-check-" + name);
+    fs::remove_all(root_);
+    for (const auto& [path, text] : files) Write(path, text);
+  }
+  ~Disc() { fs::remove_all(root_); }
+
+  void Write(const std::string& path, const std::string& text) const {
+    fs::create_directories((root_ / path).parent_path());
+    std::ofstream(root_ / path, std::ios::binary) << text;
+  }
+  std::string operator/(const std::string& path) const { return (root_ / path).string(); }
+  std::string root() const { return root_.string(); }
+
+ private:
+  fs::path root_;
+};
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result Check(const Disc& disc, std::vector<std::string> args) {
+  CheckEnvironment environment;
+  environment.mountPointOf = [](const std::string&) { return std::string("/"); };
+  for (std::string& a : args) {
+    if (a.ends_with(".pmf")) a = disc / a;
+  }
+  args.insert(args.begin(), {"--root", disc.root()});
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCheck(args, environment, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// "file:line:column: severity [key]" of each diagnostic, message left out.
+std::vector<std::string> Findings(const Disc& disc, const std::string& output) {
+  std::vector<std::string> findings;
+  std::istringstream lines(output);
+  const std::string prefix = disc.root() + "/";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(prefix)) line.erase(0, prefix.size());
+    const std::size_t severityEnd = line.find(": ", line.find(": ") + 2);
+    const std::size_t keyStart = line.rfind(" [");
+    std::string finding = line.substr(0, severityEnd);
+    if (keyStart != std::string::npos && line.ends_with("]")) finding += line.substr(keyStart);
+    findings.push_back(finding);
+  }
+  return findings;
+}
+
+struct Case {
+  const char* name;
+  std::string menu;  // vudur.pmf; other files below
+  std::map<std::string, std::string> files;
+  std::vector<std::string> findings;
+};
+
+// Every menu below ends its lines with CR LF, as discs authored on Windows do.
+const std::string kExit = "ExitButton1.command=Exit\r\n";
+const std::string kBmp = std::string("BM") + std::string(60, '\0');
+
+const std::vector<Case> kCases = {
+    {"clean", "# a comment\r\nTitle=Atlas\r\n" + kExit, {}, {}},
+    {"bad numbers",
+     "BigBan.color=red\r\nCommandButton2.fontsize=big\r\nTitle.fontsize=4000\r\n"
+     "CommandButton3.color=99999999999\r\nMe.width=-5\r\n" +
+         kExit,
+     {},
+     {"vudur.pmf:1:1: error [BigBan.color=]", "vudur.pmf:2:1: error [CommandButton2.fontsize=]",
+      "vudur.pmf:3:1: error [Title.fontsize=]", "vudur.pmf:4:1: error [CommandButton3.color=]",
+      "vudur.pmf:5:1: error [Me.width=]"}},
+    {"highcolor word only matters with HighLight",
+     "CommandButton3.highcolor=blue\r\nHighLight=True\r\nCommandButton4.highcolor=&HFF\r\n" + kExit,
+     {},
+     {"vudur.pmf:1:1: error [CommandButton3.highcolor=]"}},
+    {"highcolor word without HighLight", "CommandButton3.highcolor=blue\r\n" + kExit, {}, {}},
+    {"empty file", "", {}, {"vudur.pmf:1:1: error"}},
+    {"unterminated quote", kExit + "  \"Title=abc\r\n", {}, {"vudur.pmf:2:3: error"}},
+    {"pictures: missing, not a picture, present",
+     "Main.HavePicture=True\r\nMain.BackPicture=none.bmp\r\nMain.BackPicture=text.bmp\r\n"
+     "Main.BackPicture=ok.bmp\r\n" +
+         kExit,
+     {{"text.bmp", "hello"}, {"ok.bmp", kBmp}},
+     {"vudur.pmf:2:1: error [Main.BackPicture=]", "vudur.pmf:3:1: error [Main.BackPicture=]"}},
+    {"picture before the switch",
+     "Main.BackPicture=ok.bmp\r\nMain.HavePicture=True\r\n" + kExit,
+     {{"ok.bmp", kBmp}},
+     {"vudur.pmf:1:1: warning [Main.BackPicture=]"}},
+    {"splash picture loaded only when the splash shows",
+     "SplashPic=gone.bmp\r\nShowSplash=True\r\n" + kExit +
+         "CommandButton1.command=SETFILE=b.pmf\r\n",
+     {{"b.pmf", "ShowSplash=False\r\nSplashPic=gone.bmp\r\n"}},
+     {"vudur.pmf:1:1: error [SplashPic=]", "b.pmf:2:1: warning [SplashPic=]"}},
+    {"unrecognised items and suggestions",
+     "title=x\r\nCommandButon1.caption=Go\r\nShowSplash True\r\n\r\nTitle=My Menu, Volume 2\r\n"
+     "Title=a,\r\n" +
+         kExit,
+     {},
+     {"vudur.pmf:1:1: warning [Title=]", "vudur.pmf:2:1: warning [CommandButton1.caption=]",
+      "vudur.pmf:3:1: warning", "vudur.pmf:4:1: warning", "vudur.pmf:5:16: warning [Title=]",
+      "vudur.pmf:6:9: warning"}},
+    {"switch values",
+     "UnderLine=true\r\nPlaySound=True \r\nHighLight=False\r\nCommandButton2.visible=no\r\n"
+     "CommandButton3.exitonclick=TRUE\r\nMain.HavePicture=NotTrue\r\nBigBan.align=centre\r\n" +
+         kExit,
+     {},
+     {"vudur.pmf:1:1: warning [UnderLine=]", "vudur.pmf:2:1: warning [PlaySound=]",
+      "vudur.pmf:4:1: warning [CommandButton2.visible=]",
+      "vudur.pmf:5:1: warning [CommandButton3.exitonclick=]",
+      "vudur.pmf:6:1: warning [Main.HavePicture=]", "vudur.pmf:7:1: warning [BigBan.align=]"}},
+    {"order of lines",
+     "Title.Width=Auto\r\nFullScreen=True\r\nTitle.Width=Auto\r\nShowSplash=True\r\n"
+     "ShowSplash=True\r\nShowSplash=False\r\n" +
+         kExit,
+     {},
+     {"vudur.pmf:1:1: warning [Title.Width=]", "vudur.pmf:6:1: warning [ShowSplash=]"}},
+    {"command prefixes in other letter case",
+     "CommandButton1.command=Path+\\a.txt\r\nCommandButton2.command=Alert:hi\r\n"
+     "CommandButton3.command=setfile=b.pmf\r\nRunOnClose=ROOT+\\a.txt\r\n"
+     "RunOnOpen=SETFILE=b.pmf\r\nCommandButton4.command=alert:fine\r\n" +
+         kExit,
+     {},
+     {"vudur.pmf:1:1: warning [CommandButton1.command=]",
+      "vudur.pmf:2:1: warning [CommandButton2.command=]",
+      "vudur.pmf:3:1: warning [CommandButton3.command=]", "vudur.pmf:4:1: warning [RunOnClose=]",
+      "vudur.pmf:5:1: warning [RunOnOpen=]"}},
+    {"files named by commands, sounds and the movie",
+     "CommandButton1.command=path+\\docs\\a.txt\r\nCommandButton2.command=path+\\DOCS\\A.TXT\r\n"
+     "CommandButton3.command=root+\\setup.exe\r\nCommandButton4.command=path+\\gone.txt\r\n"
+     "CommandButton5.oversound=click.wav\r\nCommandButton5.clicksound=Click.wav\r\n"
+     "BgSound=True loop.wav\r\nWelcomeSound=Truewelcome.wav\r\n"
+     "PlayIntroMovie=True intro.avi\r\nPlayIntroMovie=True path+intro.avi\r\n" +
+         kExit,
+     {{"docs/a.txt", "a"},
+      {"setup.exe", "x"},
+      {"click.wav", "RIFF"},
+      {"welcome.wav", "RIFF"},
+      {"intro.avi", "RIFF"}},
+     {"vudur.pmf:2:1: warning [CommandButton2.command=]",
+      "vudur.pmf:4:1: warning [CommandButton4.command=]",
+      "vudur.pmf:6:1: warning [CommandButton5.clicksound=]", "vudur.pmf:7:1: warning [BgSound=]",
+      "vudur.pmf:8:1: warning [WelcomeSound=]", "vudur.pmf:8:1: warning [WelcomeSound=]"}},
+    {"exit command",
+     "ExitButton1.command=exit\r\nExitButton1.command=Quit\r\nExitButton1.command=ExitConfirm\r\n",
+     {},
+     {"vudur.pmf:1:1: warning [ExitButton1.command=]",
+      "vudur.pmf:2:1: warning [ExitButton1.command=]"}},
+    {"no exit command", "Title=x\r\n", {}, {"vudur.pmf:1:1: warning [ExitButton1.command=]"}},
+    {"switch targets: missing, other case, followed with what the first file set",
+     "CommandButton1.command=SETFILE=gone.pmf\r\nCommandButton2.command=SETFILE=B.pmf\r\n"
+     "Main.HavePicture=True\r\n" +
+         kExit,
+     {{"b.pmf", "Main.BackPicture=gone.bmp\r\nCommandButton1.color=x\r\n"}},
+     {"vudur.pmf:1:1: error [CommandButton1.command=]",
+      "vudur.pmf:2:1: warning [CommandButton2.command=]", "b.pmf:1:1: error [Main.BackPicture=]",
+      "b.pmf:2:1: error [CommandButton1.color=]"}},
+    {"a loop of switches checks each file once",
+     "CommandButton1.command=SETFILE=b.pmf\r\nCommandButton2.command=SETFILE=vudur.pmf\r\n"
+     "Title=a,b\r\n" +
+         kExit,
+     {{"b.pmf",
+       "CommandButton1.command=SETFILE=vudur.pmf\r\nCommandButton2.command=SETFILE=b.pmf\r\n"
+       "Title=c,d\r\n"}},
+     {"vudur.pmf:3:9: warning [Title=]", "b.pmf:3:9: warning [Title=]"}},
+};
+
+class CheckCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CheckCases, FindsEachProblemAtItsPlace) {
+  const Case& c = GetParam();
+  std::map<std::string, std::string> files = c.files;
+  files["vudur.pmf"] = c.menu;
+  Disc disc(files);
+  const Result result = Check(disc, {"vudur.pmf"});
+  EXPECT_EQ(Findings(disc, result.out), c.findings) << result.out;
+  bool anyError = false;
+  for (const std::string& f : c.findings) anyError |= f.find(": error") != std::string::npos;
+  EXPECT_EQ(result.status, anyError ? 1 : 0);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  }
+  return name;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, CheckCases, ::testing::ValuesIn(kCases), CaseName);
+
+TEST(CheckExitStatus, WarningsCountOnlyWithWerrorAndBadUsageIsTwo) {
+  Disc disc({{"vudur.pmf", "UnderLine=true\r\n" + kExit}, {"ok.pmf", kExit}});
+  EXPECT_EQ(Check(disc, {"ok.pmf"}).status, 0);
+  EXPECT_EQ(Check(disc, {"--werror", "ok.pmf"}).status, 0);
+  EXPECT_EQ(Check(disc, {"vudur.pmf"}).status, 0);
+  EXPECT_EQ(Check(disc, {"--werror", "vudur.pmf"}).status, 1);
+  EXPECT_EQ(Check(disc, {"--frobnicate", "vudur.pmf"}).status, 2);
+  EXPECT_EQ(Check(disc, {}).status, 2);
+  EXPECT_EQ(Check(disc, {"vudur.pmf", "--render"}).status, 2);
+  EXPECT_EQ(Check(disc, {"--render", disc / "out", "vudur.pmf"}).status, 2)
+      << "a build of the library alone cannot draw";
+  EXPECT_EQ(Check(disc, {"missing.pmf"}).status, 1);
+}
+
+TEST(CheckExitStatus, EachFileOfSeveralArgumentsOnce) {
+  Disc disc({{"vudur.pmf", "CommandButton1.command=SETFILE=b.pmf\r\n" + kExit},
+             {"b.pmf", "UnderLine=yes\r\n"}});
+  const Result result = Check(disc, {"vudur.pmf", "b.pmf"});
+  EXPECT_EQ(Findings(disc, result.out),
+            std::vector<std::string>{"b.pmf:1:1: warning [UnderLine=]"});
+}
+
+TEST(DryRun, SaysWhatEachVisibleButtonDoes) {
+  Disc disc({{"vudur.pmf",
+              "CommandButton1.caption=Read\r\nCommandButton1.command=path+\\docs\\a.txt\r\n"
+              "CommandButton2.caption=Hi\r\nCommandButton2.command=alert:Hello\r\n"
+              "CommandButton2.exitonclick=True\r\n"
+              "CommandButton3.caption=More\r\nCommandButton3.command=SETFILE=b.pmf\r\n"
+              "CommandButton4.caption=Setup\r\nCommandButton4.command=root+\\setup.exe\r\n"
+              "CommandButton5.command=https://example.org/\r\n"
+              "RunOnOpen=path+\\docs\\a.txt\r\nRunOnClose=path+\\bye.txt\r\n" +
+                  [] {
+                    std::string hidden;
+                    for (int b = 6; b <= 12; ++b) {
+                      hidden += "CommandButton" + std::to_string(b) + ".visible=False\r\n";
+                    }
+                    return hidden;
+                  }() +
+                  "ExitButton1.caption=Leave\r\nExitButton1.command=ExitConfirm\r\n"},
+             {"b.pmf",
+              "CommandButton1.visible=False\r\nCommandButton5.visible=False\r\n"
+              "WelcomeNote=Welcome\r\nExitButton1.command=Exit\r\n"},
+             {"docs/a.txt", "a"}});
+  const Result result = Check(disc, {"--dry-run", "vudur.pmf"});
+  // $ stands for the disc's folder.
+  std::string expected = R"($/vudur.pmf
+  on open: opens $/docs/a.txt
+  button 1 "Read": opens $/docs/a.txt
+  button 2 "Hi": shows the message "Hello"; then ends the program
+  button 3 "More": switches to b.pmf; then shows the message "Welcome"; then opens $/docs/a.txt
+  button 4 "Setup": opens $/setup.exe (missing)
+  button 5 "Command Button #5": opens the address https://example.org/
+  exit "Leave": asks "Are you sure you wish to exit?", answered Yes; then opens $/bye.txt (missing); then ends the program
+    if No: asks "Are you sure you wish to exit?", answered No; the menu stays open
+$/b.pmf (from $/vudur.pmf, button 3)
+  on open: shows the message "Welcome"; then opens $/docs/a.txt
+  button 2 "Command Button #2": shows the message "Hello"
+  button 3 "Command Button #3": switches to b.pmf; then shows the message "Welcome"; then opens $/docs/a.txt
+  button 4 "Command Button #4": opens $/setup.exe (missing)
+)";
+  // Each load shows every button again: those the first file hid are back, with no command.
+  for (int b = 6; b <= 12; ++b) {
+    expected += "  button " + std::to_string(b) + " \"Command Button #" + std::to_string(b) +
+                "\": opens nothing (an empty command)\n";
+  }
+  expected += "  exit \"Exit Button #1\": opens $/bye.txt (missing); then ends the program\n";
+  const std::string folder = disc.root();
+  for (std::size_t at = expected.find('$'); at != std::string::npos; at = expected.find('$', at)) {
+    expected.replace(at, 1, folder);
+  }
+  const std::size_t start = result.out.find(folder + "/vudur.pmf\n");
+  ASSERT_NE(start, std::string::npos) << result.out;
+  EXPECT_EQ(result.out.substr(start), expected);
+}
+
+}  // namespace
+}  // namespace pennon
