@@ -13,9 +13,8 @@ namespace pennon {
 
 int RunSim(const SimOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
   FakePlatform fake;
-  fake.runTime.SetProgramFolder(options.folder.empty()
-                                    ? std::filesystem::current_path().string()
-                                    : options.folder);
+  fake.runTime.SetProgramFolder(options.folder.empty() ? std::filesystem::current_path().string()
+                                                       : options.folder);
   fake.runTime.SetCommandLineTail(options.tail);
   for (const auto& [letter, folder] : options.drives) fake.runTime.paths().MapDrive(letter, folder);
   fake.runTime.paths().SetCurrentDirectory(options.cwd);
@@ -60,12 +59,13 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& options
         return false;
       }
     } else if (a == "--drive" && hasValue) {
-      const std::string& spec = args[++i];
-      if (spec.size() < 4 || spec[1] != ':' || spec[2] != '=' || !std::isalpha(static_cast<unsigned char>(spec[0]))) {
+      const std::string& mapping = args[++i];
+      if (mapping.size() < 4 || mapping[1] != ':' || mapping[2] != '=' ||
+          !std::isalpha(static_cast<unsigned char>(mapping[0]))) {
         error = "--drive needs X:=DIR";
         return false;
       }
-      options.drives.emplace_back(spec[0], spec.substr(3));
+      options.drives.emplace_back(mapping[0], mapping.substr(3));
     } else if (a == "--") {
       // What follows is the tail, even when it begins with "--".
       for (++i; i < args.size(); ++i) tail.push_back(args[i]);

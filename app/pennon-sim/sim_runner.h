@@ -11,11 +11,11 @@
 namespace pennon {
 
 struct SimOptions {
-  std::string folder;                                     // the program's folder as reported
-  std::vector<std::pair<char, std::string>> drives;       // X: lives in host folder
-  std::string cwd;                                        // host folder for relative paths
-  double screenWidth = 19200;                             // twips
-  std::string tail;                                       // the command-line tail
+  std::string folder;                                // the program's folder as reported
+  std::vector<std::pair<char, std::string>> drives;  // X: lives in host folder
+  std::string cwd;                                   // host folder for relative paths
+  double screenWidth = 19200;                        // twips
+  std::string tail;                                  // the command-line tail
 };
 
 // Prints the trace and the script's `get` lines to `out`, script errors to `err`. Returns the

@@ -8,7 +8,7 @@ namespace {
 ControlDesign Link(const char* name, double left, double top, double width, double height,
                    std::string caption, std::string target) {
   ControlDesign c = LabelDesign(name, left, top, width, height, std::move(caption),
-                          {"Tahoma", 8.25, false, true});
+                                {"Tahoma", 8.25, false, true});
   c.handCursor = true;
   c.tag = std::move(target);
   return c;
@@ -22,25 +22,12 @@ ControlDesign ColourBlock(const char* name, double left, double top, double widt
 }
 
 ControlDesign Rectangle(const char* name, double left, double top, double width, double height) {
-  ControlDesign c;
-  c.kind = ControlKind::Shape;
-  c.name = name;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
+  return ControlAt(ControlKind::Shape, name, left, top, width, height);
 }
 
 ControlDesign Line(const char* name, double x1, double y1, double x2, double y2, Colour colour,
                    int width) {
-  ControlDesign c;
-  c.kind = ControlKind::Line;
-  c.name = name;
-  c.left = x1;
-  c.top = y1;
-  c.width = x2;
-  c.height = y2;
+  ControlDesign c = ControlAt(ControlKind::Line, name, x1, y1, x2, y2);
   c.borderColour = colour;
   c.borderWidth = width;
   return c;
@@ -64,25 +51,14 @@ FormDesign FrmAboutDesign() {
 
   const std::string address(kMakerWebAddress);
   // Listed from front to back: the text box and the button lie in front of everything.
-  ControlDesign warning;
-  warning.kind = ControlKind::TextBox;
-  warning.name = "txtSpecialCopyright";
-  warning.left = 1080;
-  warning.top = 2640;
-  warning.width = 4455;
-  warning.height = 675;
+  ControlDesign warning =
+      ControlAt(ControlKind::TextBox, "txtSpecialCopyright", 1080, 2640, 4455, 675);
   warning.caption = std::string(kLegalWarning);
   warning.font = {"Tahoma", 8.25};
   warning.multiLine = true;
   form.controls.push_back(warning);
 
-  ControlDesign ok;
-  ok.kind = ControlKind::Button;
-  ok.name = "cmdOK";
-  ok.left = 4260;
-  ok.top = 3480;
-  ok.width = 1260;
-  ok.height = 345;
+  ControlDesign ok = ControlAt(ControlKind::Button, "cmdOK", 4260, 3480, 1260, 345);
   ok.caption = "OK";
   ok.font = {"Tahoma", 8.25};
   ok.isDefault = true;
@@ -95,7 +71,8 @@ FormDesign FrmAboutDesign() {
       LabelDesign("lblTitle", 960, 240, 3945, 480, "  Quillmark New Media", {"Tahoma", 18});
   title.foreColour = 0;
   form.controls.push_back(title);
-  ControlDesign dots1 = LabelDesign("lblDotLine1", 4650, 255, 915, 495, ".......", {"Times New Roman", 24});
+  ControlDesign dots1 =
+      LabelDesign("lblDotLine1", 4650, 255, 915, 495, ".......", {"Times New Roman", 24});
   dots1.alignment = Alignment::Right;
   form.controls.push_back(dots1);
   form.controls.push_back(Link("lblProduct", 1080, 2160, 1275, 195, "Quillmark Online", address));
@@ -112,19 +89,14 @@ FormDesign FrmAboutDesign() {
   olive.borderWidth = 8;
   form.controls.push_back(olive);
 
-  ControlDesign icon;
-  icon.kind = ControlKind::Image;
-  icon.name = "imgIcon";
-  icon.left = 360;
-  icon.top = 360;
-  icon.width = 480;
-  icon.height = 480;
+  ControlDesign icon = ControlAt(ControlKind::Image, "imgIcon", 360, 360, 480, 480);
   icon.image = "program-icon";
   form.controls.push_back(icon);
 
   form.controls.push_back(Line("Line1_1", 1080, 1845, 5655, 1845, 0x00C0C0C0, 1));
   form.controls.push_back(Line("Line1_0", 105, 1860, 5654, 1860, 0x00FFFFFF, 2));
-  ControlDesign version = LabelDesign("lblVersion", 1080, 1980, 1410, 225, "Version: 3.3", {"Tahoma", 8.25});
+  ControlDesign version =
+      LabelDesign("lblVersion", 1080, 1980, 1410, 225, "Version: 3.3", {"Tahoma", 8.25});
   version.foreColour = 0;
   form.controls.push_back(version);
 

@@ -28,25 +28,13 @@ FormDesign FrmAboutCDDesign() {
   form.backColour = 0x00FFFFFF;
   form.icon = "disc-icon";
 
-  ControlDesign ok;
-  ok.kind = ControlKind::Button;
-  ok.name = "Command1";
-  ok.left = 3720;
-  ok.top = 1800;
-  ok.width = 855;
-  ok.height = 375;
+  ControlDesign ok = ControlAt(ControlKind::Button, "Command1", 3720, 1800, 855, 375);
   ok.caption = "Ok";
   ok.isDefault = true;
   ok.isCancel = true;
   form.controls.push_back(ok);
 
-  ControlDesign image;
-  image.kind = ControlKind::Image;
-  image.name = "Image1";
-  image.left = 120;
-  image.top = 120;
-  image.width = 480;
-  image.height = 480;
+  ControlDesign image = ControlAt(ControlKind::Image, "Image1", 120, 120, 480, 480);
   image.image = "disc-icon";
   form.controls.push_back(image);
 
@@ -58,13 +46,7 @@ FormDesign FrmAboutCDDesign() {
   link.foreColour = 0;
   form.controls.push_back(link);
 
-  ControlDesign line;
-  line.kind = ControlKind::Line;
-  line.name = "Line1";
-  line.left = 720;
-  line.top = 480;
-  line.width = 4560;
-  line.height = 480;
+  ControlDesign line = ControlAt(ControlKind::Line, "Line1", 720, 480, 4560, 480);
   line.borderColour = 0;
   line.borderWidth = 1;
   form.controls.push_back(line);

@@ -9,7 +9,9 @@ std::string ButtonLabel(int button) {
   return button == kExitButton ? "exitBut1" : "cmdBut" + std::to_string(button);
 }
 
-std::string ButtonMenuItem(int button) { return "Command" + std::to_string(button); }
+std::string ButtonMenuItem(int button) {
+  return "Command" + std::to_string(button);
+}
 
 FormDesign AutoMainDesign() {
   FormDesign form;
@@ -40,8 +42,8 @@ FormDesign AutoMainDesign() {
     form.controls.push_back(LabelDesign(ButtonLabel(n), left, 960 + 720 * row, width, 495,
                                         "Command Button #" + std::to_string(n), buttonFont));
   }
-  ControlDesign exit = LabelDesign(ButtonLabel(kExitButton), 6240, 5280, 2535, 495,
-                                   "Exit Button #1", buttonFont);
+  ControlDesign exit =
+      LabelDesign(ButtonLabel(kExitButton), 6240, 5280, 2535, 495, "Exit Button #1", buttonFont);
   exit.alignment = Alignment::Right;
   form.controls.push_back(exit);
 
@@ -50,13 +52,7 @@ FormDesign AutoMainDesign() {
   version.toolTip = "Click to display About Box, Right Click for menu.";
   form.controls.push_back(version);
 
-  ControlDesign movie;
-  movie.kind = ControlKind::PictureBox;
-  movie.name = kMovieBox;
-  movie.left = 4200;
-  movie.top = 960;
-  movie.width = 855;
-  movie.height = 375;
+  ControlDesign movie = ControlAt(ControlKind::PictureBox, kMovieBox, 4200, 960, 855, 375);
   movie.visible = false;
   movie.image = "movie";
   form.controls.push_back(movie);

@@ -7,8 +7,7 @@ namespace pennon {
 namespace {
 
 bool ConfirmExit(Ui& ui) {
-  return ui.MsgBox("Are you sure you wish to exit?", kMbYesNoQuestion, "Pennon Exit") ==
-         kAnswerYes;
+  return ui.MsgBox("Are you sure you wish to exit?", kMbYesNoQuestion, "Pennon Exit") == kAnswerYes;
 }
 
 void WarnBadExitCommand(Ui& ui) {

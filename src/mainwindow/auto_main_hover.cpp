@@ -53,7 +53,9 @@ void AutoMain::VersionHover() {
   }
 }
 
-void AutoMain::VersionRelease() { form_->SetForeColor(kVersionLabel, kHighlightBlue); }
+void AutoMain::VersionRelease() {
+  form_->SetForeColor(kVersionLabel, kHighlightBlue);
+}
 
 void AutoMain::ResetVersionLabel() {
   form_->SetForeColor(kVersionLabel, 0);

@@ -63,21 +63,43 @@ void AutoMain::ApplyButtonKey(const KeyMatch& match) {
       form_->SetText(label, Prop::Caption, v);
       if (isCommandButton) form_->SetText(ButtonMenuItem(match.button), Prop::Caption, v);
       break;
-    case ButtonField::Command: record.command = v; break;
-    case ButtonField::Length: SetMeasure(label, Prop::Width, Val(v)); break;
-    case ButtonField::Height: SetMeasure(label, Prop::Height, Val(v)); break;
-    case ButtonField::Left: SetMeasure(label, Prop::Left, Val(v)); break;
-    case ButtonField::Top: SetMeasure(label, Prop::Top, Val(v)); break;
+    case ButtonField::Command:
+      record.command = v;
+      break;
+    case ButtonField::Length:
+      SetMeasure(label, Prop::Width, Val(v));
+      break;
+    case ButtonField::Height:
+      SetMeasure(label, Prop::Height, Val(v));
+      break;
+    case ButtonField::Left:
+      SetMeasure(label, Prop::Left, Val(v));
+      break;
+    case ButtonField::Top:
+      SetMeasure(label, Prop::Top, Val(v));
+      break;
     case ButtonField::Color:
       SetColour(label, v);
       record.color = v;
       break;
-    case ButtonField::HighColor: record.highcolor = v; break;
-    case ButtonField::OverSound: record.oversound = v; break;
-    case ButtonField::ClickSound: record.clicksound = v; break;
-    case ButtonField::ToolTip: form_->SetText(label, Prop::ToolTipText, v); break;
-    case ButtonField::FontFace: form_->SetText(label, Prop::FontName, v); break;
-    case ButtonField::FontSize: SetFontSize(label, v); break;
+    case ButtonField::HighColor:
+      record.highcolor = v;
+      break;
+    case ButtonField::OverSound:
+      record.oversound = v;
+      break;
+    case ButtonField::ClickSound:
+      record.clicksound = v;
+      break;
+    case ButtonField::ToolTip:
+      form_->SetText(label, Prop::ToolTipText, v);
+      break;
+    case ButtonField::FontFace:
+      form_->SetText(label, Prop::FontName, v);
+      break;
+    case ButtonField::FontSize:
+      SetFontSize(label, v);
+      break;
     case ButtonField::Visible:
       if (HideSwitchActs(v) && isCommandButton) {
         form_->SetBool(label, Prop::Visible, false);
@@ -94,26 +116,40 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
   const std::string& v = match.value;
   switch (match.windowKey) {
     case WindowKey::Title:
-      form_->SetText("", Prop::Caption,
-                     LeftChars(v, 9) == "Quillmark" ? v
-                                                    : LeftChars(v, 30) + " - Quillmark Pennon 3.0");
+      form_->SetText(
+          "", Prop::Caption,
+          LeftChars(v, 9) == "Quillmark" ? v : LeftChars(v, 30) + " - Quillmark Pennon 3.0");
       break;
-    case WindowKey::TitleTop: SetMeasure(kTitleLabel, Prop::Top, Val(v)); break;
-    case WindowKey::TitleHeight: SetMeasure(kTitleLabel, Prop::Height, Val(v)); break;
-    case WindowKey::TitleLeft: SetMeasure(kTitleLabel, Prop::Left, Val(v)); break;
+    case WindowKey::TitleTop:
+      SetMeasure(kTitleLabel, Prop::Top, Val(v));
+      break;
+    case WindowKey::TitleHeight:
+      SetMeasure(kTitleLabel, Prop::Height, Val(v));
+      break;
+    case WindowKey::TitleLeft:
+      SetMeasure(kTitleLabel, Prop::Left, Val(v));
+      break;
     case WindowKey::TitleWidth:
       if (v == "Auto") {
-        SetMeasure(kTitleLabel, Prop::Width,
-                   settings_.FullScreen ? platform_.ui.ScreenWidth()
-                                        : form_->GetNumber("", Prop::Width));
+        SetMeasure(
+            kTitleLabel, Prop::Width,
+            settings_.FullScreen ? platform_.ui.ScreenWidth() : form_->GetNumber("", Prop::Width));
       } else {
         SetMeasure(kTitleLabel, Prop::Width, Val(v));
       }
       break;
-    case WindowKey::TitleFontFace: form_->SetText(kTitleLabel, Prop::FontName, v); break;
-    case WindowKey::TitleFontSize: SetFontSize(kTitleLabel, v); break;
-    case WindowKey::BigBanText: form_->SetText(kTitleLabel, Prop::Caption, v); break;
-    case WindowKey::BigBanColor: SetColour(kTitleLabel, v); break;
+    case WindowKey::TitleFontFace:
+      form_->SetText(kTitleLabel, Prop::FontName, v);
+      break;
+    case WindowKey::TitleFontSize:
+      SetFontSize(kTitleLabel, v);
+      break;
+    case WindowKey::BigBanText:
+      form_->SetText(kTitleLabel, Prop::Caption, v);
+      break;
+    case WindowKey::BigBanColor:
+      SetColour(kTitleLabel, v);
+      break;
     case WindowKey::BigBanAlign:
       if (v == "Centre" || v == "Center") {
         form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Center));
@@ -123,7 +159,9 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
         form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Right));
       }
       break;
-    case WindowKey::ShowSplash: settings_.ShowSplash = SwitchIsTrue(v); break;
+    case WindowKey::ShowSplash:
+      settings_.ShowSplash = SwitchIsTrue(v);
+      break;
     case WindowKey::ShowMenus:
       if (SwitchIsTrue(v)) {
         form_->SetBool(kFileMenu, Prop::Visible, true);
@@ -131,8 +169,12 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
         SetMeasure("", Prop::Height, 6645);
       }
       break;
-    case WindowKey::MeHeight: SetMeasure("", Prop::Height, Val(v)); break;
-    case WindowKey::MeWidth: SetMeasure("", Prop::Width, Val(v)); break;
+    case WindowKey::MeHeight:
+      SetMeasure("", Prop::Height, Val(v));
+      break;
+    case WindowKey::MeWidth:
+      SetMeasure("", Prop::Width, Val(v));
+      break;
     case WindowKey::FullScreen:
       // The flag first, so that the resize the new state raises keeps the window maximised.
       if (SwitchIsTrue(v)) {
@@ -162,19 +204,33 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
     case WindowKey::WelcomeNote:
       platform_.ui.MsgBox(v, kMbInformation, "Pennon Version 3.3");
       break;
-    case WindowKey::UnderLine: settings_.UnderLine = SwitchIsTrue(v); break;
-    case WindowKey::HighLight: settings_.HighLight = SwitchIsTrue(v); break;
-    case WindowKey::PlaySound: settings_.PlaySound = SwitchIsTrue(v); break;
+    case WindowKey::UnderLine:
+      settings_.UnderLine = SwitchIsTrue(v);
+      break;
+    case WindowKey::HighLight:
+      settings_.HighLight = SwitchIsTrue(v);
+      break;
+    case WindowKey::PlaySound:
+      settings_.PlaySound = SwitchIsTrue(v);
+      break;
     case WindowKey::PlayIntroMovie:
       if (auto file = SwitchWithFile(v)) {
         settings_.MovieFile = *file;
         settings_.PlayIntroMovie = true;
       }
       break;
-    case WindowKey::MovieTop: SetMeasure(kMovieBox, Prop::Top, Val(v)); break;
-    case WindowKey::MovieLeft: SetMeasure(kMovieBox, Prop::Left, Val(v)); break;
-    case WindowKey::RunOnOpen: settings_.RunOnOpen = v; break;
-    case WindowKey::RunOnClose: settings_.RunOnClose = v; break;
+    case WindowKey::MovieTop:
+      SetMeasure(kMovieBox, Prop::Top, Val(v));
+      break;
+    case WindowKey::MovieLeft:
+      SetMeasure(kMovieBox, Prop::Left, Val(v));
+      break;
+    case WindowKey::RunOnOpen:
+      settings_.RunOnOpen = v;
+      break;
+    case WindowKey::RunOnClose:
+      settings_.RunOnClose = v;
+      break;
     case WindowKey::SplashHeight:
     case WindowKey::SplashWidth:
     case WindowKey::SplashTextHeight:

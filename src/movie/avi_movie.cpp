@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* kAlias = "PLAYAVI";
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -90,9 +92,8 @@ std::string PlayAviInBox(const Platform& platform, Form& container, std::string_
   } catch (const RuntimeError&) {
   }
   if (rect.right > 0) {
-    for (const auto& [prop, pixels] :
-         {std::pair{Prop::Width, double(rect.right) - rect.left},
-          std::pair{Prop::Height, double(rect.bottom) - rect.top}}) {
+    for (const auto& [prop, pixels] : {std::pair{Prop::Width, double(rect.right) - rect.left},
+                                       std::pair{Prop::Height, double(rect.bottom) - rect.top}}) {
       try {
         CheckMeasure(prop, pixels);
         container.SetNumber(box, prop, pixels);

@@ -87,6 +87,10 @@ struct FormDesign {
   std::vector<MenuDesign> menus;
 };
 
+// A control of a kind at a place, with everything else as designed by default.
+ControlDesign ControlAt(ControlKind kind, std::string name, double left, double top, double width,
+                        double height);
+
 // A label-like control as most designs use it: position, caption and font.
 ControlDesign LabelDesign(std::string name, double left, double top, double width, double height,
                           std::string caption, FontSpec font);

@@ -62,8 +62,7 @@ class Shell {
   virtual ~Shell() = default;
   // Opens a file, program or address with its handler; never waits, reports nothing.
   virtual void ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
-                         const std::string& parameters, const std::string& directory,
-                         int show) = 0;
+                         const std::string& parameters, const std::string& directory, int show) = 0;
 };
 
 class Sound {

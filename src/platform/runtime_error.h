@@ -18,12 +18,12 @@ class RuntimeError : public std::runtime_error {
   // The text of the error box: the error's number and its description.
   std::string BoxText() const;
 
-  static RuntimeError Overflow(const std::string& value);         // 6
-  static RuntimeError TypeMismatch(const std::string& value);     // 13
-  static RuntimeError FileNotFound(const std::string& path);      // 53
-  static RuntimeError InputPastEnd(const std::string& path);      // 62
-  static RuntimeError InvalidPicture(const std::string& path);    // 481
-  static RuntimeError InvalidProperty(const std::string& what);   // 380
+  static RuntimeError Overflow(const std::string& value);        // 6
+  static RuntimeError TypeMismatch(const std::string& value);    // 13
+  static RuntimeError FileNotFound(const std::string& path);     // 53
+  static RuntimeError InputPastEnd(const std::string& path);     // 62
+  static RuntimeError InvalidPicture(const std::string& path);   // 481
+  static RuntimeError InvalidProperty(const std::string& what);  // 380
 
  private:
   int number_;

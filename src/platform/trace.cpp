@@ -12,11 +12,21 @@ std::string TraceQuote(std::string_view text) {
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           char buf[5];
@@ -36,8 +46,12 @@ std::string TraceQuote(std::string_view text) {
 class TracingEvents : public FormEvents {
  public:
   TracingEvents(RunTime& runTime, FormEvents& inner) : runTime_(runTime), inner_(inner) {}
-  void Load() override { Dispatch(runTime_, [&] { inner_.Load(); }); }
-  void Resize() override { Dispatch(runTime_, [&] { inner_.Resize(); }); }
+  void Load() override {
+    Dispatch(runTime_, [&] { inner_.Load(); });
+  }
+  void Resize() override {
+    Dispatch(runTime_, [&] { inner_.Resize(); });
+  }
   void MouseMove(std::string_view c) override {
     Dispatch(runTime_, [&] { inner_.MouseMove(c); });
   }
@@ -47,9 +61,15 @@ class TracingEvents : public FormEvents {
   void MouseUp(std::string_view c, int b) override {
     Dispatch(runTime_, [&] { inner_.MouseUp(c, b); });
   }
-  void Click(std::string_view c) override { Dispatch(runTime_, [&] { inner_.Click(c); }); }
-  void DblClick(std::string_view c) override { Dispatch(runTime_, [&] { inner_.DblClick(c); }); }
-  void Timer(std::string_view c) override { Dispatch(runTime_, [&] { inner_.Timer(c); }); }
+  void Click(std::string_view c) override {
+    Dispatch(runTime_, [&] { inner_.Click(c); });
+  }
+  void DblClick(std::string_view c) override {
+    Dispatch(runTime_, [&] { inner_.DblClick(c); });
+  }
+  void Timer(std::string_view c) override {
+    Dispatch(runTime_, [&] { inner_.Timer(c); });
+  }
 
  private:
   RunTime& runTime_;
@@ -136,9 +156,9 @@ void TracingPlatform::Fail(const RuntimeError& error) {
   std::terminate();  // the inner Fail never returns
 }
 
-void TracingPlatform::ShellOpen(const Form& owner, const std::string& verb,
-                                const std::string& file, const std::string& parameters,
-                                const std::string& directory, int show) {
+void TracingPlatform::ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
+                                const std::string& parameters, const std::string& directory,
+                                int show) {
   Line("ShellOpen " + owner.Name() + " " + TraceQuote(verb) + " " + TraceQuote(file) + " " +
        TraceQuote(parameters) + " " + TraceQuote(directory) + " " + std::to_string(show));
   inner_.shell.ShellOpen(owner, verb, file, parameters, directory, show);

@@ -14,8 +14,8 @@ constexpr const char* kVersion = "VersionDisplay";
 constexpr const char* kText = "SplashTextDisplay";
 constexpr const char* kUrl = "lblUrl";
 
-ControlDesign CentredLabel(const char* name, double left, double top, double width,
-                           double height, std::string caption, FontSpec font) {
+ControlDesign CentredLabel(const char* name, double left, double top, double width, double height,
+                           std::string caption, FontSpec font) {
   ControlDesign c = LabelDesign(name, left, top, width, height, std::move(caption), font);
   c.alignment = Alignment::Center;
   return c;
@@ -36,16 +36,13 @@ FormDesign SplashDesign() {
   form.maxButton = false;
   form.controlBox = false;
 
-  ControlDesign timer;
-  timer.kind = ControlKind::Timer;
-  timer.name = kTimer;
+  ControlDesign timer = ControlAt(ControlKind::Timer, kTimer, 0, 0, 0, 0);
   timer.interval = 4000;
   timer.enabled = true;
   form.controls.push_back(timer);
 
   const FontSpec small{"Arial", 11.25, true};
-  form.controls.push_back(
-      CentredLabel(kVersion, 120, 120, 5775, 375, "Pennon Version 3.3", small));
+  form.controls.push_back(CentredLabel(kVersion, 120, 120, 5775, 375, "Pennon Version 3.3", small));
   form.controls.push_back(CentredLabel(kText, 0, 2520, 6015, 1935, "", {"Arial", 36}));
   form.controls.push_back(
       CentredLabel(kUrl, 0, 5640, 6015, 375, std::string(kMakerWebAddress), small));
@@ -82,15 +79,32 @@ void Splash::ApplyItem(const std::string& item) {
         form_->Unload();
       }
       break;
-    case WindowKey::SplashHeight: measure("", Prop::Height); break;
-    case WindowKey::SplashWidth: measure("", Prop::Width); break;
-    case WindowKey::SplashTextHeight: measure(kText, Prop::Height); break;
-    case WindowKey::SplashTextWidth: measure(kText, Prop::Width); break;
-    case WindowKey::SplashTextTop: measure(kText, Prop::Top); break;
-    case WindowKey::SplashTextLeft: measure(kText, Prop::Left); break;
-    case WindowKey::SplashPic: form_->LoadPicture("", InProgramFolder(platform_.runTime, v)); break;
-    case WindowKey::SplashText: form_->SetText(kText, Prop::Caption, v); break;
-    default: break;  // the menu window's and the disc about box's keys
+    case WindowKey::SplashHeight:
+      measure("", Prop::Height);
+      break;
+    case WindowKey::SplashWidth:
+      measure("", Prop::Width);
+      break;
+    case WindowKey::SplashTextHeight:
+      measure(kText, Prop::Height);
+      break;
+    case WindowKey::SplashTextWidth:
+      measure(kText, Prop::Width);
+      break;
+    case WindowKey::SplashTextTop:
+      measure(kText, Prop::Top);
+      break;
+    case WindowKey::SplashTextLeft:
+      measure(kText, Prop::Left);
+      break;
+    case WindowKey::SplashPic:
+      form_->LoadPicture("", InProgramFolder(platform_.runTime, v));
+      break;
+    case WindowKey::SplashText:
+      form_->SetText(kText, Prop::Caption, v);
+      break;
+    default:
+      break;  // the menu window's and the disc about box's keys
   }
 }
 

@@ -20,6 +20,8 @@ AutoRunState ChooseMenuFile(const std::string& tail, const std::string& programF
   return state;
 }
 
-bool HasMenuFileExtension(const std::string& path) { return RightChars(path, 4) == ".pmf"; }
+bool HasMenuFileExtension(const std::string& path) {
+  return RightChars(path, 4) == ".pmf";
+}
 
 }  // namespace pennon

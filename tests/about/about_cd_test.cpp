@@ -23,18 +23,19 @@ TEST(AboutCD, ReadsTheMakerKeys) {
       {"# none", "Pennon, the disc start-up menu, written by Quillmark New Media",
        "http://quillmark.example/"},
       {"Maker=\r\nMakerURL=", "This CD was made by ", ""},
-      {"Maker=Halyard Maps, Ltd\r\nMakerURL=https://example.org/", "This CD was made by Halyard Maps",
-       "https://example.org/"},
+      {"Maker=Halyard Maps, Ltd\r\nMakerURL=https://example.org/",
+       "This CD was made by Halyard Maps", "https://example.org/"},
       {"\"Maker=Halyard Maps, Ltd\"", "This CD was made by Halyard Maps, Ltd",
        "http://quillmark.example/"},
       {"Maker=First\r\nMaker=Second\r\nMakerWeb=http://ignored/", "This CD was made by Second",
        "http://quillmark.example/"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(OpenAboutCD(c.menu,
-                          "get frmAboutCD.MakerInfo.Caption\nget frmAboutCD.MakerURLButton.Caption\n"),
-              std::string("frmAboutCD.MakerInfo.Caption = ") + c.maker +
-                  "\nfrmAboutCD.MakerURLButton.Caption = " + c.link + "\nIdle\n")
+    EXPECT_EQ(
+        OpenAboutCD(c.menu,
+                    "get frmAboutCD.MakerInfo.Caption\nget frmAboutCD.MakerURLButton.Caption\n"),
+        std::string("frmAboutCD.MakerInfo.Caption = ") + c.maker +
+            "\nfrmAboutCD.MakerURLButton.Caption = " + c.link + "\nIdle\n")
         << c.menu;
   }
 }

@@ -28,21 +28,27 @@ TEST_F(HelpTest, LeftPressOpensTheAboutBoxModalWithWorkingLinks) {
             "Show frmAbout modal\n"
             "AutoMain.verLbl1.ForeColor = 0\n"
             "AutoMain.verLbl1.FontUnderline = False\n"
-            "ShellOpen frmAbout \"Open\" \"" + kSite + "copyrite.htm\" \"\" \"D:\\\\menu\" 1\n"
-            "ShellOpen frmAbout \"Open\" \"" + kSite + "\" \"\" \"D:\\\\menu\" 1\n"
-            "Unload frmAbout\n"
-            // The press's release and click reach the label after the box has closed.
-            "PlaySound \"click.wav\" 1\n"
-            "AutoMain.verLbl1.ForeColor = 0\n"
-            "Idle\n");
+            "ShellOpen frmAbout \"Open\" \"" +
+                kSite +
+                "copyrite.htm\" \"\" \"D:\\\\menu\" 1\n"
+                "ShellOpen frmAbout \"Open\" \"" +
+                kSite +
+                "\" \"\" \"D:\\\\menu\" 1\n"
+                "Unload frmAbout\n"
+                // The press's release and click reach the label after the box has closed.
+                "PlaySound \"click.wav\" 1\n"
+                "AutoMain.verLbl1.ForeColor = 0\n"
+                "Idle\n");
 }
 
 TEST_F(HelpTest, RightPressPopsUpTheHelpMenuWhateverTheMenusSay) {
   for (const char* menu : {"# hidden menus\r\n", "ShowMenus=True\r\n"}) {
     EXPECT_EQ(Run("choose VisitOnline\ndown AutoMain.verLbl1 2\n", menu),
               "PopupMenu AutoMain Help\n"
-              "ShellOpen AutoMain \"Open\" \"" + kSite + "\" \"\" \"D:\\\\menu\" 1\n"
-              "Idle\n")
+              "ShellOpen AutoMain \"Open\" \"" +
+                  kSite +
+                  "\" \"\" \"D:\\\\menu\" 1\n"
+                  "Idle\n")
         << menu;
   }
   EXPECT_EQ(Run("choose none\ndown AutoMain.verLbl1 2\ndown AutoMain.verLbl1 4\n"),

@@ -113,7 +113,7 @@ TEST(Commands, SetFileReloadsAndKeepsWhatIsNotReset) {
                        "AutoMain.lblTitleHeader.Width = 19200\n"
                        "AutoMain.cmdBut1.ForeColor = 2147483666\n"
                        "PlaySound \"click.wav\" 1\n" +
-                           ShellLine("D:\\\\menu\\\\bye.txt") + "\nEnd\n"),
+                       ShellLine("D:\\\\menu\\\\bye.txt") + "\nEnd\n"),
             std::string::npos)
       << r.out;
 }

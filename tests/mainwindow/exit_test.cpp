@@ -6,8 +6,7 @@
 namespace pennon::test {
 namespace {
 
-const char* const kConfirm =
-    "MsgBox \"Are you sure you wish to exit?\" 36 \"Pennon Exit\" -> ";
+const char* const kConfirm = "MsgBox \"Are you sure you wish to exit?\" 36 \"Pennon Exit\" -> ";
 const char* const kWarning =
     "MsgBox \"SDK Error. Please re-check SDK settings and retry\" 48 \"Pennon\" -> 1\n";
 const char* const kClose =
@@ -32,8 +31,7 @@ TEST(Exit, ButtonAndMenuItemByCommand) {
        std::string("PlaySound \"click.wav\" 1\n") + kConfirm + "6\n" + kClose + "End\n"},
       {"ExitButton1.command=ExitConfirm", "click AutoMain.exitBut1",
        std::string("PlaySound \"click.wav\" 1\n") + kConfirm + "7\nIdle\n"},
-      {"ExitButton1.command=ExitConfirm\r\nExitButton1.exitonclick=True",
-       "click AutoMain.exitBut1",
+      {"ExitButton1.command=ExitConfirm\r\nExitButton1.exitonclick=True", "click AutoMain.exitBut1",
        std::string("PlaySound \"click.wav\" 1\n") + kConfirm + "7\nEnd\n"},
       {"ExitButton1.command=exit", "click AutoMain.exitBut1",
        std::string("PlaySound \"click.wav\" 1\n") + kWarning + kClose + "End\n"},
@@ -50,8 +48,7 @@ TEST(Exit, ButtonAndMenuItemByCommand) {
   };
   for (const Case& c : cases) {
     SimDisc disc;
-    disc.Write("menu/vudur.pmf",
-               std::string("RunOnClose=path+\\readme.txt\r\n") + c.keys + "\r\n");
+    disc.Write("menu/vudur.pmf", std::string("RunOnClose=path+\\readme.txt\r\n") + c.keys + "\r\n");
     SimResult r = disc.Run(std::string(c.script) + "\n");
     EXPECT_EQ(r.status, 0) << c.keys << " / " << c.script;
     EXPECT_EQ(AfterLoad(r.out), c.expected) << c.keys << " / " << c.script;

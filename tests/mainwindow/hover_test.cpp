@@ -107,14 +107,14 @@ TEST_F(HoverTest, ReleaseAppliesTheHighlightOnlyWithHighLight) {
 }
 
 TEST_F(HoverTest, AHighColourWordEndsTheProgramAtTheFirstHover) {
-  EXPECT_EQ(Run("HighLight=True\r\nCommandButton1.highcolor=purple\r\n",
-                "move AutoMain.cmdBut1\n"),
+  EXPECT_EQ(Run("HighLight=True\r\nCommandButton1.highcolor=purple\r\n", "move AutoMain.cmdBut1\n"),
             "PlaySound \"over.wav\" 1\nError 13 \"Type mismatch: \\\"purple\\\"\"\n");
 }
 
 TEST_F(HoverTest, TheBannerIsNotTheBackground) {
-  EXPECT_EQ(Run("# defaults\r\n", "move AutoMain.cmdBut1\nmove AutoMain.lblTitleHeader\n"
-                                  "move AutoMain.cmdBut2\nget AutoMain.cmdBut1.FontUnderline\n"),
+  EXPECT_EQ(Run("# defaults\r\n",
+                "move AutoMain.cmdBut1\nmove AutoMain.lblTitleHeader\n"
+                "move AutoMain.cmdBut2\nget AutoMain.cmdBut1.FontUnderline\n"),
             "PlaySound \"over.wav\" 1\nAutoMain.cmdBut1.FontUnderline = True\nIdle\n");
 }
 

@@ -62,7 +62,8 @@ TEST_F(LoadTest, KeysSetWhatTheyName) {
       // Thirty characters are counted as characters, not bytes.
       {"Title=\u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9 \u00E0 la",
        "AutoMain.Caption",
-       "\u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9  - Quillmark Pennon 3.0"},
+       "\u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9 \u00E0 la mer \u00E9t\u00E9  - Quillmark Pennon "
+       "3.0"},
       {"Title=My Menu, Volume 2", "AutoMain.Caption", "My Menu - Quillmark Pennon 3.0"},
       {"\"Title=My Menu, Volume 2\"", "AutoMain.Caption",
        "My Menu, Volume 2 - Quillmark Pennon 3.0"},

@@ -8,11 +8,11 @@ namespace pennon::test {
 namespace {
 
 std::string Avi(int width, int height) {
-  media::AviSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.frames = 3;
-  return media::avi(spec);
+  media::AviSpec movie;
+  movie.width = width;
+  movie.height = height;
+  movie.frames = 3;
+  return media::avi(movie);
 }
 
 TEST(StartSequence, SplashIsShownModallyBeforeTheWindowAndClosedByItsTimer) {
@@ -65,7 +65,8 @@ TEST(StartSequence, SplashPassRulesOnShowSplash) {
             "Show AutoMain modeless\nHide AutoMain\nShow Splash modal\nUnload Splash\n"
             "Show AutoMain modeless\nIdle\n");
   disc.Write("menu/vudur.pmf", "ShowSplash=True \r\n");
-  EXPECT_EQ(disc.Run("").out, "Show AutoMain modeless\nHide AutoMain\nShow AutoMain modeless\nIdle\n");
+  EXPECT_EQ(disc.Run("").out,
+            "Show AutoMain modeless\nHide AutoMain\nShow AutoMain modeless\nIdle\n");
   disc.Write("menu/vudur.pmf", "ShowSplash=True\r\nSplashPic=\r\n");
   EXPECT_EQ(LinesStartingWith(disc.Run("").out, "Error"),
             "Error 53 \"File not found: D:\\\\menu\\\\\"");

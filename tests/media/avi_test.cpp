@@ -35,9 +35,9 @@ class AviTest : public ::testing::TestWithParam<MovieCase> {
  protected:
   void SetUp() override {
     const MovieCase& c = GetParam();
-    AviSpec spec{c.width, c.height, c.frames, c.fps, std::nullopt};
-    if (c.audio) spec.audio = AviAudio{*c.audio, 440.0, 0.3};
-    file_ = avi(spec);
+    AviSpec avi_spec{c.width, c.height, c.frames, c.fps, std::nullopt};
+    if (c.audio) avi_spec.audio = AviAudio{*c.audio, 440.0, 0.3};
+    file_ = avi(avi_spec);
     riff_ = parse_riff(file_);
     stride_ = (static_cast<std::size_t>(c.width) * 3 + 3) / 4 * 4;
     if (c.audio) {
@@ -175,12 +175,12 @@ TEST(ColourBars, EightBarsThatMoveLeftTwoPixelsAFrame) {
 }
 
 TEST(Avi, RejectsMoviesItCannotDescribe) {
-  for (const AviSpec& spec :
+  for (const AviSpec& avi_spec :
        {AviSpec{0, 10, 1, 1, {}}, AviSpec{10, 0, 1, 1, {}}, AviSpec{10, 10, 0, 1, {}},
         AviSpec{10, 10, 1, 0, {}}, AviSpec{40000, 10, 1, 1, {}},
         AviSpec{10, 10, 1, 1, AviAudio{{22050, 1, 12}, 440, 0.3}}}) {
-    EXPECT_THROW(avi(spec), std::invalid_argument)
-        << spec.width << "x" << spec.height << " " << spec.frames << "f " << spec.fps << "fps";
+    EXPECT_THROW(avi(avi_spec), std::invalid_argument)
+        << avi_spec.width << "x" << avi_spec.height << " " << avi_spec.frames << "f " << avi_spec.fps << "fps";
   }
 }
 

@@ -35,7 +35,8 @@ TEST(SimCases, EveryCaseGivesItsExpectedOutputAndStatus) {
     while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
     const std::string command = std::string(PENNON_SIM) + " --folder 'D:\\menu' --drive " +
                                 Quote("D:=" + (dir / "disc").string()) + " --cwd " +
-                                Quote((dir / "disc" / "menu").string()) + " -- " + (tail.empty() ? std::string() : Quote(tail)) + " < " +
+                                Quote((dir / "disc" / "menu").string()) + " -- " +
+                                (tail.empty() ? std::string() : Quote(tail)) + " < " +
                                 Quote((dir / "script").string()) + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

@@ -24,9 +24,13 @@ bool LooksLikePicture(const std::string& bytes) {
 FakeForm::FakeForm(FakeUi& ui, RunTime& runTime, const FormDesign& design, FormEvents& events)
     : ui_(ui), runTime_(runTime), design_(design), events_(events) {}
 
-FakeForm::~FakeForm() { ui_.Forget(this); }
+FakeForm::~FakeForm() {
+  ui_.Forget(this);
+}
 
-void FakeForm::Raise(const std::function<void()>& handler) { Dispatch(runTime_, handler); }
+void FakeForm::Raise(const std::function<void()>& handler) {
+  Dispatch(runTime_, handler);
+}
 
 void FakeForm::CreateControls() {
   state_.clear();

@@ -115,8 +115,8 @@ int FakeMci::SendString(const std::string& command, std::string& reply, int repl
     }
     return 0;
   }
-  const bool known = cmd->verb == "set" || cmd->verb == "window" || cmd->verb == "realize" ||
-                     cmd->verb == "play";
+  const bool known =
+      cmd->verb == "set" || cmd->verb == "window" || cmd->verb == "realize" || cmd->verb == "play";
   return known ? 0 : kMciUnrecognizedCommand;
 }
 

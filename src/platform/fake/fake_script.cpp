@@ -34,7 +34,9 @@ FakeScript::FakeScript(FakePlatform& fake, std::istream& in, std::ostream& out)
   fake_.ui.SetModalLoop([this](const std::function<bool()>& done) { RunUntil(done); });
 }
 
-FakeScript::~FakeScript() { fake_.ui.SetModalLoop(nullptr); }
+FakeScript::~FakeScript() {
+  fake_.ui.SetModalLoop(nullptr);
+}
 
 bool FakeScript::NextCommand(std::string& line) {
   while (std::getline(in_, line)) {
