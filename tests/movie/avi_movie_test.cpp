@@ -7,8 +7,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "movie/avi_movie.h"
 #include "platform/fake/fake_platform.h"
@@ -63,21 +65,33 @@ TEST(ParseMciRect, FieldsThatDoNotConvertStayZero) {
   }
 }
 
-// A device that answers each command from a table and records what it was sent.
+// A device that keeps its one alias like the real one (289 when it is in use, 263 when it is
+// not open) and answers other commands from a table.
 class ScriptedMci : public Mci {
  public:
   std::map<std::string, std::deque<int>> codes;
   std::string rectangle = "0 0 320 240";
   std::map<int, std::string> texts;
+  bool open = false;
 
   int SendString(const std::string& command, std::string& reply, int) override {
     const std::string verb = command.substr(0, command.find(' '));
     if (verb == "where") reply = rectangle;
     auto it = codes.find(verb);
-    if (it == codes.end() || it->second.empty()) return 0;
-    const int code = it->second.front();
-    it->second.pop_front();
-    return code;
+    if (it != codes.end() && !it->second.empty()) {
+      const int code = it->second.front();
+      it->second.pop_front();
+      return code;
+    }
+    if (verb == "open") {
+      if (open) return 289;
+      open = true;
+    } else if (!open) {
+      return 263;
+    } else if (verb == "close") {
+      open = false;
+    }
+    return 0;
   }
   bool ErrorString(int code, std::string& text, int) override {
     auto it = texts.find(code);
@@ -103,7 +117,7 @@ class PlayAviTest : public ::testing::Test {
     form_ = traced_.platform().ui.CreateForm(design_, events_);
     form_->ShowModeless();
     trace_.str("");
-    mci_.texts = {{289, "in use"}, {263, "no such alias"}, {296, "unplayable"}};
+    mci_.texts = {{263, "no such alias"}, {296, "unplayable"}};
     existing_ = root_ / "intro.avi";
     std::filesystem::create_directories(root_);
     std::ofstream(existing_) << "RIFF";
@@ -141,12 +155,39 @@ TEST_F(PlayAviTest, StatusTexts) {
   EXPECT_EQ(Play(existing_.string()), "Unknown MCI Error!");
 }
 
-TEST_F(PlayAviTest, AnAliasInUseIsClosedAndOpenedAgain) {
-  mci_.codes["open"] = {289};
+TEST_F(PlayAviTest, AFailingStepLeavesTheAliasOpenAndTheNextPlayCloseItFirst) {
+  mci_.codes["set"] = {296};
+  EXPECT_EQ(Play(existing_.string()), "unplayable");
+  EXPECT_TRUE(mci_.open);
   EXPECT_EQ(Play(existing_.string()), "Success");
-  mci_.codes["open"] = {289};
+  EXPECT_FALSE(mci_.open);
+  // A close that fails after the 289 stops the playback with its text.
+  mci_.open = true;
   mci_.codes["close"] = {263};
   EXPECT_EQ(Play(existing_.string()), "no such alias");
+}
+
+TEST_F(PlayAviTest, ADoubleClickDuringPlaybackPlaysTheMovieAgainInsideTheFirstCall) {
+  // The run time delivers, at the first DoEvents after "play ... wait", the double-click the
+  // user made meanwhile: it runs a second playback inside the first one.
+  class ClickingRunTime : public FakeRunTime {
+   public:
+    std::function<void()> onDoEvents;
+    void DoEvents() override {
+      if (auto action = std::exchange(onDoEvents, nullptr)) action();
+    }
+  } runTime;
+  runTime.SetProgramFolder("D:\\menu");
+  const Platform platform{fake_.ui, runTime, fake_.shell, fake_.sound, mci_};
+  std::string inner;
+  runTime.onDoEvents = [&] {
+    inner = PlayAviInBox(platform, *form_, "AviMovieBox", existing_.string());
+  };
+  const std::string outer = PlayAviInBox(platform, *form_, "AviMovieBox", existing_.string());
+  EXPECT_EQ(inner, "Success");
+  // The inner playback closed the alias, so the outer close fails; its text is the result.
+  EXPECT_EQ(outer, "no such alias");
+  EXPECT_FALSE(mci_.open);
 }
 
 TEST_F(PlayAviTest, ARectangleWithoutAWidthLeavesTheBox) {
