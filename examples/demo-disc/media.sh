@@ -26,3 +26,14 @@ media=${2:-pennon-media}
 "$media" wav "$disc/over.wav" --freq 1760 --ms 40 --volume 0.3 --fade 2 --decay 10
 # A click of about 100 ms when a button is pressed.
 "$media" wav "$disc/click.wav" --freq 880,1320 --ms 100 --volume 0.5 --fade 2 --decay 25
+
+# The splash screen's picture: 5985 x 6000 twips, 399 x 400 pixels, sand to sea.
+"$media" bmp "$disc/splash.bmp" --size 399x400 --from F2E6C9 --to 3D7AB8 \
+  --stripes 60 --stripe-color FFFFFF
+
+# The intro movie: moving colour bars with a tone, 2.4 s, re-encoded as MS Video-1 with a PCM
+# sound track, which both Windows' own AVI player and the Linux backend decode.
+raw=$(mktemp --suffix=.avi)
+trap 'rm -f "$raw"' EXIT
+"$media" avi "$raw" --size 192x120 --frames 60 --fps 25 --audio-freq 440 --rate 22050
+ffmpeg -loglevel error -y -i "$raw" -c:v msvideo1 -c:a pcm_s16le "$disc/intro.avi"
