@@ -21,15 +21,20 @@ namespace {
 
 constexpr int kWidth = 160, kHeight = 120, kFrames = 10;
 
-// Every step of the movie routine up to and including the play, stopping at the first failure.
-int PlayInBox(QtMci& mci, const std::string& file, const test::BoxWindow& window) {
+// The steps of the movie routine before its play, stopping at the first failure.
+int OpenInBox(QtMci& mci, const std::string& file, const test::BoxWindow& window) {
   for (const std::string& command :
        {test::OpenCommand(file, "PLAYAVI"), std::string("set PLAYAVI audio all on"),
         "window PLAYAVI handle " + std::to_string(window.handle()),
-        std::string("realize PLAYAVI background"), std::string("play PLAYAVI wait")}) {
+        std::string("realize PLAYAVI background")}) {
     if (const int code = test::Send(mci, command); code != 0) return code;
   }
   return 0;
+}
+
+int PlayInBox(QtMci& mci, const std::string& file, const test::BoxWindow& window) {
+  const int code = OpenInBox(mci, file, window);
+  return code != 0 ? code : test::Send(mci, "play PLAYAVI wait");
 }
 
 bool Near(QRgb pixel, media::Rgb want) {
@@ -96,15 +101,20 @@ TEST_F(MoviePlayback, TheSoundTrackPlaysOnTheSoundServer) {
   if (!std::getenv("PULSE_SERVER")) GTEST_SKIP() << "run under scripts/with-pulseaudio";
   const std::string file = dir.Write("tone.avi", test::BarsAvi(kWidth, kHeight, 25, true));
   test::BoxWindow window(kWidth, kHeight);
-  // Asks the server for its playing streams while the play waits.
+  ASSERT_EQ(OpenInBox(mci, file, window), 0);
+  // Asks the server for its playing streams while the play waits, until it has one.
   QString streams;
-  QTimer::singleShot(400, [&] {
+  QTimer probe;
+  probe.setInterval(100);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
     QProcess pactl;
     pactl.start("pactl", {"list", "short", "sink-inputs"});
     pactl.waitForFinished(5000);
     streams = QString::fromUtf8(pactl.readAllStandardOutput());
+    if (!streams.trimmed().isEmpty()) probe.stop();
   });
-  EXPECT_EQ(PlayInBox(mci, file, window), 0);
+  probe.start();
+  EXPECT_EQ(test::Send(mci, "play PLAYAVI wait"), 0);
   EXPECT_FALSE(streams.trimmed().isEmpty()) << "no stream on the sound server during the movie";
   EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
 }
@@ -170,12 +180,13 @@ TEST_F(MoviePlayback, InputDuringPlayWaitIsHeldBackNotDropped) {
   QApplication::processEvents();
   const QPoint at = button->mapToGlobal(button->rect().center());
   int clicksDuringPlay = -1;
+  ASSERT_EQ(OpenInBox(mci, file, window), 0);
   QTimer::singleShot(200, [&] {
     QProcess::execute(
         "xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
   });
   QTimer::singleShot(600, [&] { clicksDuringPlay = clicks; });
-  EXPECT_EQ(PlayInBox(mci, file, window), 0);
+  EXPECT_EQ(test::Send(mci, "play PLAYAVI wait"), 0);
   EXPECT_EQ(clicksDuringPlay, 0);
   QDeadlineTimer enough(10000);
   while (clicks == 0 && !enough.hasExpired())

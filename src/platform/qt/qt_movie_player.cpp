@@ -52,6 +52,7 @@ MoviePlayer::~MoviePlayer() {
 }
 
 int MoviePlayer::Load() {
+  PrepareFrameConversion();
   player_ = new QMediaPlayer(this);
   sink_ = new QVideoSink(this);
   player_->setVideoSink(sink_);
@@ -77,7 +78,7 @@ void MoviePlayer::ShowIn(QWidget* box) {
   if (!box) return;
   surface_ = new MovieSurface(box);
   if (const QVideoFrame frame = sink_->videoFrame(); frame.isValid()) {
-    surface_->SetFrame(frame.toImage());
+    surface_->SetFrame(frame);
   }
 }
 
@@ -146,7 +147,7 @@ void MoviePlayer::NoteProgress() {
 
 void MoviePlayer::OnFrame(const QVideoFrame& frame) {
   NoteProgress();
-  if (surface_ && frame.isValid()) surface_->SetFrame(frame.toImage());
+  if (surface_ && frame.isValid()) surface_->SetFrame(frame);
 }
 
 void MoviePlayer::OnTick() {

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QVideoFrameFormat>
+#include <cstring>
 #include <utility>
 
 namespace pennon {
@@ -14,8 +16,9 @@ MovieSurface::MovieSurface(QWidget* box) : QWidget(box) {
   show();
 }
 
-void MovieSurface::SetFrame(QImage frame) {
+void MovieSurface::SetFrame(QVideoFrame frame) {
   frame_ = std::move(frame);
+  picture_ = QImage();
   update();
 }
 
@@ -27,9 +30,21 @@ bool MovieSurface::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MovieSurface::paintEvent(QPaintEvent* /*event*/) {
-  if (frame_.isNull()) return;
+  if (picture_.isNull() && frame_.isValid()) picture_ = frame_.toImage();
+  if (picture_.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, frame_);
+  painter.drawImage(0, 0, picture_);
+}
+
+void PrepareFrameConversion() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  QVideoFrame frame(QVideoFrameFormat(QSize(2, 2), QVideoFrameFormat::Format_XBGR8888));
+  if (!frame.map(QVideoFrame::WriteOnly)) return;
+  std::memset(frame.bits(0), 0, static_cast<std::size_t>(frame.mappedBytes(0)));
+  frame.unmap();
+  frame.toImage();
 }
 
 }  // namespace pennon

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QVideoFrame>
 #include <QWidget>
 
 namespace pennon {
@@ -9,17 +10,25 @@ namespace pennon {
 // A plain child widget that covers its picture box and follows its size. It paints the latest
 // frame from the box's top-left corner at the movie's own size and lets the mouse through to the
 // box. Being no native window, it shows in QWidget::grab() and takes no moves from the labels.
+// A frame is converted to a picture only when painted: the decoder waits for the hand-over of
+// each frame, and gives up with an error when that takes a few hundred milliseconds.
 class MovieSurface final : public QWidget {
  public:
   explicit MovieSurface(QWidget* box);
-  void SetFrame(QImage frame);
+  void SetFrame(QVideoFrame frame);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage frame_;
+  QVideoFrame frame_;
+  QImage picture_;  // frame_ converted, or null until painted
 };
+
+// Readies Qt's frame conversion, whose first use sets up a graphics context: long enough, on a
+// slow machine, for the decoder to give up waiting for the first frame's hand-over. Once per
+// process, before the first movie plays.
+void PrepareFrameConversion();
 
 }  // namespace pennon
