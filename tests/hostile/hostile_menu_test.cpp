@@ -80,7 +80,7 @@ std::vector<HostileFile> HostileFiles() {
   const std::size_t big = 50 * kMiB / kHostileScale;
   const std::size_t line = 5 * kMiB / kHostileScale;
   const std::string longText(line, 'x');
-  const std::string commas(100000, ',');
+  const std::string commas(100000 / kHostileScale, ',');
   using namespace std::string_literals;
   return {
       {"FiftyMegabytesOfItems", ManyItems(big), "", 0, "AutoMain.cmdBut1.Caption", "last"},
@@ -90,11 +90,11 @@ std::vector<HostileFile> HostileFiles() {
        std::string(30, 'x') + " - Quillmark Pennon 3.0"},
       {"LongUnknownItemReportedOnce", longText, kDebug, 0, "", "", 2},
       {"LongQuotedItemLeftOpen", "\"Title=" + longText, "", 1, "", ""},
-      {"HundredThousandCommas", commas + "CommandButton2.caption=after", "", 0,
-       "AutoMain.cmdBut2.Caption", "after"},
-      // The debug warning, then one report for each of the 100 000 empty items.
-      {"HundredThousandCommasInDebugMode", commas + "Title=x", kDebug, 0, "", "", 100001},
-      {"HundredThousandCommasInOneQuotedItem", "\"BigBan.text=" + commas + "\"", "", 0,
+      {"ManyCommas", commas + "CommandButton2.caption=after", "", 0, "AutoMain.cmdBut2.Caption",
+       "after"},
+      // The debug warning, then one report for each empty item.
+      {"ManyCommasInDebugMode", commas + "Title=x", kDebug, 0, "", "", commas.size() + 1},
+      {"ManyCommasInOneQuotedItem", "\"BigBan.text=" + commas + "\"", "", 0,
        "AutoMain.lblTitleHeader.Caption", commas},
       {"NulInAValue", "CommandButton1.caption=a\0b\r\n"s, "", 0, "AutoMain.cmdBut1.Caption",
        "a\0b"s},

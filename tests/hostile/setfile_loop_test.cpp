@@ -1,4 +1,4 @@
-// A button whose "SETFILE=" switches to its own menu file, clicked again and again: each click
+// A button whose "SETFILE=" switches to its own menu file, clicked 10 000 times: each click
 // reloads the window and returns, so the stack stays where it was and memory stays flat.
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class LoadProbe : public Sound {
   std::size_t sampleAt_;
 };
 
-TEST(SetFileLoop, TenThousandClicksReloadWithoutStackOrMemoryGrowth) {
+TEST(SetFileLoop, EveryClickReloadsAtTheSameDepthInFlatMemory) {
   const std::size_t clicks = 10000 / kHostileScale;
   SimDisc disc;
   disc.Write("menu/vudur.pmf",
