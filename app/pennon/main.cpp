@@ -1,23 +1,31 @@
-// pennon: the start-up menu on the Qt backend. PENNON_TRACE=1 writes the trace to stderr.
-#include <cstdlib>
-#include <cstring>
+// pennon: the start-up menu on the Qt backend. PENNON_TRACE=1 writes the trace to stderr;
+// PENNON_REPORT_FIRST_PAINT=1 writes the menu window's first paint time since the process
+// started (and PENNON_EXIT_AFTER_FIRST_PAINT=1 ends the process right after it), for start-up
+// measurements.
 #include <iostream>
 #include <memory>
 
 #include "platform/dispatch.h"
+#include "platform/qt/qt_first_paint.h"
+#include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/trace.h"
 #include "startup/program.h"
 
 int main(int argc, char** argv) {
   pennon::QtPlatform qt(argc, argv);
-  const char* traceSetting = std::getenv("PENNON_TRACE");
   std::unique_ptr<pennon::TracingPlatform> trace;
-  if (traceSetting && std::strcmp(traceSetting, "1") == 0) {
+  if (pennon::EnvironmentSwitchOn("PENNON_TRACE")) {
     trace = std::make_unique<pennon::TracingPlatform>(qt.platform(), std::cerr);
   }
   const pennon::Platform platform = trace ? trace->platform() : qt.platform();
   pennon::Program program(platform);
+  if (pennon::EnvironmentSwitchOn("PENNON_REPORT_FIRST_PAINT")) {
+    pennon::Form& menuWindow = program.autoMain().form();
+    pennon::ReportFirstPaint(
+        [&menuWindow] { return pennon::WidgetForHandle(menuWindow.Handle("")); },
+        pennon::EnvironmentSwitchOn("PENNON_EXIT_AFTER_FIRST_PAINT"));
+  }
   pennon::Dispatch(platform.runTime, [&] { program.Main(); });
   return qt.Exec();
 }

@@ -1,0 +1,84 @@
+#include "platform/qt/qt_first_paint.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace pennon {
+namespace {
+
+// The process's start in milliseconds on the boot-time clock: field 22 of /proc/self/stat, in
+// clock ticks. The fields after the command name (which may hold blanks) begin after its ')'.
+double ProcessStartMilliseconds() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(nameEnd + 1));
+  std::string field;
+  // Field 3 (the state) is the first after the name; the start time is field 22.
+  for (int index = 3; index <= 22 && fields >> field; ++index) {
+  }
+  return std::strtod(field.c_str(), nullptr) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+class FirstPaintFilter final : public QObject {
+ public:
+  FirstPaintFilter(std::function<QWidget*()> window, bool exitAfter)
+      : QObject(qApp), window_(std::move(window)), exitAfter_(exitAfter) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+    QWidget* window = window_();
+    auto* widget = static_cast<QWidget*>(watched);
+    if (window == nullptr || (widget != window && !window->isAncestorOf(widget))) return false;
+    std::fprintf(stderr, "first-paint-ms %.0f\n", MillisecondsSinceProcessStart());
+    std::fflush(stderr);
+    qApp->removeEventFilter(this);
+    if (exitAfter_) {
+      // After the paint under way, straight out: the measurement needs no orderly shutdown.
+      QTimer::singleShot(0, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+      });
+    }
+    deleteLater();
+    return false;
+  }
+
+ private:
+  std::function<QWidget*()> window_;
+  bool exitAfter_;
+};
+
+}  // namespace
+
+double MillisecondsSinceProcessStart() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + now.tv_nsec / 1e6;
+  return nowMs - ProcessStartMilliseconds();
+}
+
+bool EnvironmentSwitchOn(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+void ReportFirstPaint(std::function<QWidget*()> window, bool exitAfter) {
+  qApp->installEventFilter(new FirstPaintFilter(std::move(window), exitAfter));
+}
+
+}  // namespace pennon

@@ -1,0 +1,24 @@
+// Start-up measurement: how long after the process started a window first painted. Depends on
+// Qt Widgets alone, so that a bare Qt program can report the same figure the same way.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace pennon {
+
+// Milliseconds from the process's start, as the kernel recorded it, to now. The start is known
+// to the kernel's clock tick (10 ms on most systems).
+double MillisecondsSinceProcessStart();
+
+// True when the environment variable is set to "1".
+bool EnvironmentSwitchOn(const char* name);
+
+// Writes "first-paint-ms N" to stderr when the first paint event reaches the window that
+// `window` names at that moment (nullptr: none yet) or a widget inside it. With `exitAfter`, the
+// process then ends with status 0 once that paint is done. Installs an event filter on the
+// application, which must exist; the filter removes itself after the report.
+void ReportFirstPaint(std::function<QWidget*()> window, bool exitAfter);
+
+}  // namespace pennon
