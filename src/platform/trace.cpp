@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace pennon {
 
@@ -124,13 +125,10 @@ class TracingForm : public Form {
   std::unique_ptr<Form> inner_;
 };
 
-TracingPlatform::TracingPlatform(const Platform& inner, std::ostream& out)
-    : inner_(inner), out_(out) {}
+TracingPlatform::TracingPlatform(const Platform& inner, LineWriter write)
+    : inner_(inner), write_(std::move(write)) {}
 
-void TracingPlatform::Line(const std::string& line) {
-  out_ << line << '\n';
-  out_.flush();
-}
+void TracingPlatform::Line(const std::string& line) { write_(line); }
 
 std::unique_ptr<Form> TracingPlatform::CreateForm(const FormDesign& design, FormEvents& events) {
   RunTime& tracingRunTime = *this;

@@ -1,6 +1,7 @@
 // The tracing decorator: one line per platform call, as the core made it, for authors and tests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -19,7 +20,16 @@ std::string TraceQuote(std::string_view text);
 // device) when they return. Property reads and writes are state, not calls, and are not written.
 class TracingPlatform : private Ui, private RunTime, private Shell, private Sound, private Mci {
  public:
-  TracingPlatform(const Platform& inner, std::ostream& out);
+  // Each line, without its line end, goes to `write` at once.
+  using LineWriter = std::function<void(const std::string& line)>;
+  TracingPlatform(const Platform& inner, LineWriter write);
+  // Lines written to a stream, flushed one by one. Inline, so that a program that writes its
+  // trace elsewhere links no stream code (it is most of a small Windows program's size).
+  TracingPlatform(const Platform& inner, std::ostream& out)
+      : TracingPlatform(inner, [&out](const std::string& line) {
+          out << line << '\n';
+          out.flush();
+        }) {}
   Platform platform() { return Platform{*this, *this, *this, *this, *this}; }
 
  private:
@@ -52,7 +62,7 @@ class TracingPlatform : private Ui, private RunTime, private Shell, private Soun
   }
 
   Platform inner_;
-  std::ostream& out_;
+  LineWriter write_;
 
   friend class TracingForm;
 };
