@@ -128,7 +128,9 @@ class TracingForm : public Form {
 TracingPlatform::TracingPlatform(const Platform& inner, LineWriter write)
     : inner_(inner), write_(std::move(write)) {}
 
-void TracingPlatform::Line(const std::string& line) { write_(line); }
+void TracingPlatform::Line(const std::string& line) {
+  write_(line);
+}
 
 std::unique_ptr<Form> TracingPlatform::CreateForm(const FormDesign& design, FormEvents& events) {
   RunTime& tracingRunTime = *this;
