@@ -80,8 +80,9 @@ void QtForm::PlaceWindow(const Form* owner) {
     }
   }
   const QSize outer(TwipsToPixels(loaded_->width), TwipsToPixels(loaded_->height));
-  loaded_->window->move(area.center().x() - outer.width() / 2,
-                        area.center().y() - outer.height() / 2);
+  // From the area's edges: QRect::center() lies half a pixel up and left of the true middle.
+  loaded_->window->move(area.x() + (area.width() - outer.width()) / 2,
+                        area.y() + (area.height() - outer.height()) / 2);
   loaded_->placed = true;
 }
 
