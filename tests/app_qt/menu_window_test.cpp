@@ -22,6 +22,7 @@
 
 #include "app_qt_support.h"
 #include "media_writer.h"
+#include "menu_window_fixture.h"
 #include "platform/dispatch.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_platform.h"
@@ -30,15 +31,6 @@
 
 namespace pennon::test {
 namespace {
-
-// Stands in for the sound device: one "file flags" line per sound asked for.
-class RecordingSound final : public Sound {
- public:
-  std::vector<std::string> played;
-  void PlaySoundFile(const std::string& file, int flags) override {
-    played.push_back(file + " " + std::to_string(flags));
-  }
-};
 
 // How many pixels of `image` satisfy `test`.
 int CountPixels(const QImage& image, const std::function<bool(QColor)>& test) {
@@ -59,44 +51,8 @@ bool Blackish(QColor c) {
   return c.red() <= 80 && c.green() <= 80 && c.blue() <= 80;
 }
 
-class MenuWindowTest : public ::testing::Test {
+class MenuWindowTest : public MenuWindowFixture {
  protected:
-  void SetUp() override {
-    for (const auto& entry : std::filesystem::directory_iterator(DiscFolder())) {
-      std::filesystem::remove_all(entry.path());
-    }
-  }
-  void TearDown() override {
-    program_.reset();
-    QApplication::processEvents();
-  }
-
-  // Writes the menu file into the program's folder, runs the start-up as the pennon program does
-  // and waits until the menu window is on the screen.
-  void Start(const std::string& menu) {
-    WriteFile(DiscFolder() / "vudur.pmf", menu);
-    const Platform qt = AppQt().platform();
-    program_ = std::make_unique<Program>(Platform{qt.ui, qt.runTime, qt.shell, sounds_, qt.mci});
-    Dispatch(qt.runTime, [&] { program_->Main(); });
-    form_ = dynamic_cast<QtForm*>(&program_->autoMain().form());
-    ASSERT_NE(form_, nullptr);
-    ASSERT_NE(form_->Window(), nullptr) << "the menu window was not loaded";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
-  }
-
-  QWidget* Window() const { return form_->Window(); }
-
-  QLabel* Label(std::string_view name) const {
-    auto* label = qobject_cast<QLabel*>(form_->ControlWidget(name));
-    EXPECT_NE(label, nullptr) << "no label " << name;
-    return label;
-  }
-
-  // The label's rectangle in the window's own coordinates.
-  QRect InWindow(const QLabel* label) const {
-    return QRect(label->mapTo(Window(), QPoint(0, 0)), label->size());
-  }
-
   // What the window shows inside the label's rectangle, background included.
   QImage Seen(const QLabel* label) const { return Window()->grab(InWindow(label)).toImage(); }
 
@@ -104,10 +60,6 @@ class MenuWindowTest : public ::testing::Test {
   void PointerTo(QPoint at) const { QTest::mouseMove(Window()->windowHandle(), at); }
   // A point of the window's background that no label covers.
   QPoint Background() const { return {5, Window()->height() - 5}; }
-
-  RecordingSound sounds_;
-  std::unique_ptr<Program> program_;
-  QtForm* form_ = nullptr;
 };
 
 TEST_F(MenuWindowTest, LabelsSitWhereTheirTwipsSayAtFifteenToThePixel) {

@@ -12,52 +12,13 @@
 
 #include "app_qt_support.h"
 #include "media_writer.h"
+#include "pennon_process_fixture.h"
 #include "x_session.h"
 
 namespace pennon::test {
 namespace {
 
-class PennonProcessTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const std::string missing = MissingDisplay(); !missing.empty()) GTEST_FAIL() << missing;
-    // The program looks for its menu file beside itself: each test has its own disc.
-    std::filesystem::copy_file(PENNON_PROGRAM, disc_.path() / "pennon");
-  }
-
-  void TearDown() override {
-    if (pennon_.state() != QProcess::NotRunning) {
-      pennon_.kill();
-      pennon_.waitForFinished(10000);
-    }
-  }
-
-  void Write(const std::string& name, const std::string& content) {
-    WriteFile(disc_.path() / name, content);
-  }
-
-  // Starts the program from the disc's folder, on the X display, tracing to its stderr.
-  void Start(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("PENNON_TRACE", "1");
-    pennon_.setProcessEnvironment(environment);
-    pennon_.setWorkingDirectory(QString::fromStdString(disc_.path().string()));
-    pennon_.start(QString::fromStdString((disc_.path() / "pennon").string()), arguments);
-    ASSERT_TRUE(pennon_.waitForStarted(30000)) << pennon_.errorString().toStdString();
-  }
-
-  // The exit status once the program has ended; -1 when it crashed or does not end.
-  int ExitStatus() {
-    if (pennon_.state() != QProcess::NotRunning && !pennon_.waitForFinished(60000)) return -1;
-    return pennon_.exitStatus() == QProcess::NormalExit ? pennon_.exitCode() : -1;
-  }
-
-  std::string Trace() { return pennon_.readAllStandardError().toStdString(); }
-
-  TempFolder disc_{"pennon-app-qt-run"};
-  QProcess pennon_;
-};
+class PennonProcessTest : public PennonProcessFixture {};
 
 // A disc that cannot start: the box appears, Return closes it, the program ends.
 TEST_F(PennonProcessTest, BrokenDiscShowsItsBoxUntilReturnIsPressed) {
@@ -122,8 +83,7 @@ TEST_F(PennonProcessTest, GoodDiscPlaysItsWelcomeAndShowsItsMenuUntilExit) {
   }
   EXPECT_TRUE(streamSeen) << "no stream of the program played on the sound server";
 
-  // The exit button: 6240, 5280 twips, 2535 x 495.
-  ClickAt(window, 416 + 169 / 2, 352 + 33 / 2);
+  ClickExitButton(window);
   EXPECT_EQ(ExitStatus(), 0);
   const std::string trace = Trace();
   EXPECT_NE(trace.find("PlaySound \"welcome.wav\" 1\n"), std::string::npos) << trace;

@@ -1,0 +1,47 @@
+#include "started_programs.h"
+
+#include <QtTest/QTest>
+#include <fstream>
+#include <iterator>
+
+namespace pennon::test {
+
+void WriteScript(const std::filesystem::path& file, const std::string& body) {
+  WriteFile(file, "#!/bin/sh\n" + body);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+std::string AwaitFileText(const std::filesystem::path& file, int timeoutMs) {
+  std::error_code ec;
+  const auto written = [&] {
+    const auto size = std::filesystem::file_size(file, ec);
+    return !ec && size > 0;
+  };
+  if (!QTest::qWaitFor(written, timeoutMs)) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+StandInOpener::StandInOpener() {
+  WriteScript(folder_.path() / "xdg-open", "printf '%s\\n' \"$@\" >> '" + Log().string() + "'\n");
+  oldPath_ = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(folder_.path().string()) + ":" + oldPath_);
+}
+
+StandInOpener::~StandInOpener() {
+  qputenv("PATH", oldPath_);
+}
+
+std::string StandInOpener::AwaitCall() {
+  std::string arguments = AwaitFileText(Log());
+  std::filesystem::remove(Log());
+  return arguments;
+}
+
+bool StandInOpener::Called() const {
+  return std::filesystem::exists(Log());
+}
+
+}  // namespace pennon::test
