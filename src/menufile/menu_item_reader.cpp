@@ -6,10 +6,18 @@ namespace pennon {
 
 namespace {
 
-constexpr std::string_view kSeparators = ",\r\n";
-
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
+}
+
+// The next comma or line end at or after `from`, or the text's size. A plain scan: the standard
+// find_first_of searches the set of separators once per character of the text.
+std::size_t FindSeparator(const std::string& text, std::size_t from) {
+  for (; from < text.size(); ++from) {
+    const char c = text[from];
+    if (c == ',' || c == '\r' || c == '\n') return from;
+  }
+  return text.size();
 }
 
 }  // namespace
@@ -42,8 +50,7 @@ std::string MenuItemReader::NextItem() {
     rest = closing + 1;
   }
   // An unquoted item runs to the separator; after a quoted one, the rest up to it is dropped.
-  std::size_t end = text_.find_first_of(kSeparators, rest);
-  if (end == std::string::npos) end = text_.size();
+  const std::size_t end = FindSeparator(text_, rest);
   if (!quoted) item = text_.substr(start, end - start);
 
   // Consume the separator: a comma, or one line end (CR LF counts as one).
