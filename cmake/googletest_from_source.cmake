@@ -1,0 +1,18 @@
+# GoogleTest built from Debian's source package (/usr/src/googletest) for a cross build, where
+# the host's libraries cannot be linked. Built without the project's warning options.
+set(PENNON_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+if(NOT EXISTS ${PENNON_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt)
+  message(FATAL_ERROR "${PENNON_GOOGLETEST_SOURCE}: no GoogleTest sources (install libgtest-dev)")
+endif()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+get_directory_property(pennon_saved_options COMPILE_OPTIONS)
+set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
+add_subdirectory(${PENNON_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+set_directory_properties(PROPERTIES COMPILE_OPTIONS "${pennon_saved_options}")
+foreach(library gtest gtest_main)
+  if(NOT TARGET GTest::${library})
+    add_library(GTest::${library} ALIAS ${library})
+  endif()
+endforeach()

@@ -1,0 +1,73 @@
+// The shell, sound and multimedia calls.
+#include "platform/win32/win32_calls.h"
+
+#include <windows.h>
+// After windows.h:
+#include <mmsystem.h>
+#include <shellapi.h>
+
+#include <vector>
+
+#include "platform/win32/win32_text.h"
+
+namespace pennon {
+namespace {
+
+bool IsBareName(const std::string& file) {
+  return file.find_first_of("\\/:") == std::string::npos;
+}
+
+bool Exists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace
+
+void Win32Shell::ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
+                           const std::string& parameters, const std::string& directory, int show) {
+  const std::wstring parametersW = Wide(parameters);
+  const std::wstring directoryW = Wide(directory);
+  // The result is deliberately not examined: a launch that fails changes nothing.
+  ShellExecuteW(reinterpret_cast<HWND>(static_cast<intptr_t>(owner.Handle(""))), Wide(verb).c_str(),
+                Wide(file).c_str(), parametersW.empty() ? nullptr : parametersW.c_str(),
+                directoryW.empty() ? nullptr : directoryW.c_str(), show);
+}
+
+void Win32Sound::PlaySoundFile(const std::string& file, int flags) {
+  if (file.empty()) {
+    sndPlaySoundW(nullptr, 0);
+    return;
+  }
+  std::wstring path = Wide(file);
+  if (IsBareName(file) && !Exists(path) && !programFolder_.empty()) {
+    const std::wstring beside = Wide(programFolder_ + "\\" + file);
+    if (Exists(beside)) path = beside;
+  }
+  UINT mode = SND_NODEFAULT;
+  if (flags & SND_LOOP) {
+    mode |= SND_LOOP | SND_ASYNC;
+  } else if (flags & SND_ASYNC) {
+    mode |= SND_ASYNC;
+  }
+  sndPlaySoundW(path.c_str(), mode);
+}
+
+int Win32Mci::SendString(const std::string& command, std::string& reply, int replyLength) {
+  std::vector<wchar_t> buffer(static_cast<size_t>(replyLength > 0 ? replyLength : 1), L'\0');
+  const MCIERROR result = mciSendStringW(Wide(command).c_str(), buffer.data(),
+                                         static_cast<UINT>(buffer.size()), nullptr);
+  reply = Utf8(buffer.data());
+  return static_cast<int>(result);
+}
+
+bool Win32Mci::ErrorString(int code, std::string& text, int length) {
+  std::vector<wchar_t> buffer(static_cast<size_t>(length > 0 ? length : 1), L'\0');
+  if (!mciGetErrorStringW(static_cast<MCIERROR>(code), buffer.data(),
+                          static_cast<UINT>(buffer.size()))) {
+    return false;
+  }
+  text = Utf8(buffer.data());
+  return true;
+}
+
+}  // namespace pennon

@@ -1,0 +1,101 @@
+// The run time on Windows.
+#include "platform/win32/win32_run_time.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_ui.h"
+
+namespace pennon {
+namespace {
+
+[[noreturn]] void ExitNow(int status) {
+  std::fflush(nullptr);
+  ExitProcess(static_cast<UINT>(status));
+}
+
+bool IsBlank(wchar_t c) {
+  return c == L' ' || c == L'\t';
+}
+
+std::string ModulePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return Utf8(path);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+std::wstring CommandLineTailOf(std::wstring_view commandLine) {
+  size_t i = 0;
+  if (!commandLine.empty() && commandLine[0] == L'"') {
+    const size_t close = commandLine.find(L'"', 1);
+    i = close == std::wstring_view::npos ? commandLine.size() : close + 1;
+  }
+  while (i < commandLine.size() && !IsBlank(commandLine[i])) ++i;
+  while (i < commandLine.size() && IsBlank(commandLine[i])) ++i;
+  return std::wstring(commandLine.substr(i));
+}
+
+std::string FolderOf(std::string_view modulePath) {
+  const size_t slash = modulePath.find_last_of('\\');
+  if (slash == std::string_view::npos) return std::string(modulePath);
+  std::string folder(modulePath.substr(0, slash));
+  if (folder.size() == 2 && folder[1] == ':') folder += '\\';
+  return folder;
+}
+
+Win32RunTime::Win32RunTime(Win32Ui& ui, std::string programFolder, std::wstring commandLine)
+    : ui_(ui), programFolder_(std::move(programFolder)), commandLine_(std::move(commandLine)) {}
+
+std::string Win32RunTime::CommandLineTail() {
+  return Utf8(CommandLineTailOf(commandLine_.empty() ? GetCommandLineW() : commandLine_));
+}
+
+std::string Win32RunTime::ProgramFolder() {
+  return programFolder_.empty() ? FolderOf(ModulePath()) : programFolder_;
+}
+
+std::string Win32RunTime::DriveRoot() {
+  return ProgramFolder().substr(0, 3);
+}
+
+bool Win32RunTime::FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  constexpr DWORD kNotNormal =
+      FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & kNotNormal) == 0;
+}
+
+std::string Win32RunTime::ReadInputFile(const std::string& path) {
+  std::optional<std::string> content = ReadWholeFile(path);
+  if (!content) throw RuntimeError::FileNotFound(path);
+  return std::move(*content);
+}
+
+void Win32RunTime::DoEvents() {
+  ui_.PumpWaiting();
+}
+
+void Win32RunTime::End() {
+  ExitNow(0);
+}
+
+void Win32RunTime::Fail(const RuntimeError& error) {
+  MessageBoxW(nullptr, Wide(error.BoxText()).c_str(), L"Pennon",
+              MB_OK | MB_ICONSTOP | MB_TASKMODAL | MB_SETFOREGROUND);
+  ExitNow(1);
+}
+
+}  // namespace pennon

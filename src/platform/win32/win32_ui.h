@@ -1,0 +1,51 @@
+// Windows, message boxes, the screen and the message loop on Windows.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace pennon {
+
+class Win32Form;
+
+class Win32Ui final : public Ui {
+ public:
+  // Registers the window classes. `runTime` runs the handlers' errors (it is only stored here).
+  explicit Win32Ui(RunTime& runTime);
+  ~Win32Ui() override;
+  Win32Ui(const Win32Ui&) = delete;
+  Win32Ui& operator=(const Win32Ui&) = delete;
+
+  std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
+  // The style's values are those of MessageBoxW (0, 16, 36, 48, 64 and their parts); the box is
+  // modal to every window of the program.
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  double ScreenWidth() override;
+
+  // Waits for one message and handles it; false once the program was asked to quit.
+  bool PumpOne();
+  // Handles the messages that are waiting.
+  void PumpWaiting();
+  // Runs the message loop until no window is loaded; the process's exit status.
+  int Exec();
+
+  // The forms register themselves so that the loop can give them their keys.
+  void Register(Win32Form* form);
+  void Unregister(Win32Form* form);
+  // A hidden window that owns the windows kept out of the task bar.
+  HWND HiddenOwner();
+
+ private:
+  void Handle(MSG& message);
+
+  RunTime& runTime_;
+  std::vector<Win32Form*> forms_;
+  HWND hiddenOwner_ = nullptr;
+};
+
+}  // namespace pennon
