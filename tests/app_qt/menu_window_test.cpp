@@ -96,13 +96,13 @@ TEST_F(MenuWindowTest, LabelsUseTheirFontsAsTheScreenDrawsThem) {
     const char* label;
     const char* family;
     double points;
-    const char* drawnWith;  // what fontconfig gives for the family on these machines
+    const char* drawnWith;  // what the backend and fontconfig give for the family
     int pixels;             // the size in pixels at 96 dpi
   };
   const Case cases[] = {
       {"cmdBut1", "Arial", 20.25, "Liberation Sans", 27},
       {"exitBut1", "Arial", 20.25, "Liberation Sans", 27},
-      {"cmdBut3", "Tahoma", 12, "DejaVu Sans", 16},
+      {"cmdBut3", "Tahoma", 12, "Liberation Sans", 16},  // set in a face of its width
       {"lblTitleHeader", "Times New Roman", 24, "Liberation Serif", 32},
       {"verLbl1", "Arial", 8.25, "Liberation Sans", 11},
   };

@@ -72,9 +72,15 @@ void QtForm::Build() {
   }
   BuildMenus();
   for (const ControlDesign& control : design_.controls) BuildControl(control);
-  // Controls listed first lie in front.
-  for (auto it = design_.controls.rbegin(); it != design_.controls.rend(); ++it) {
-    if (QWidget* widget = loaded_->controls.at(it->name).widget) widget->raise();
+  // Controls listed first lie in front; windowed controls (picture boxes, buttons, text boxes)
+  // lie in front of the labels, shapes and pictures that the window draws itself.
+  for (bool windowed : {false, true}) {
+    for (auto it = design_.controls.rbegin(); it != design_.controls.rend(); ++it) {
+      const bool isWindowed = it->kind == ControlKind::PictureBox ||
+                              it->kind == ControlKind::Button || it->kind == ControlKind::TextBox;
+      if (isWindowed != windowed) continue;
+      if (QWidget* widget = loaded_->controls.at(it->name).widget) widget->raise();
+    }
   }
   ApplyWindowGeometry();
 }
