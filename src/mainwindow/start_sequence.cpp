@@ -12,6 +12,8 @@ void AutoMain::StartSequence() {
   const double height = form_->GetNumber("", Prop::Height);
   const bool menusShown = form_->GetBool(kFileMenu, Prop::Visible);
   form_->SetNumber(kVersionLabel, Prop::Top, height - (menusShown ? 1000 : 780));
+  // Drawn now, so that the menu is on screen while the intro movie opens and plays.
+  form_->Refresh("");
   if (settings_.PlayIntroMovie) {
     form_->SetBool(kMovieBox, Prop::Visible, true);
     MovieBoxDblClick();

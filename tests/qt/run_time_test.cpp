@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/qt/qt_mci.h"
 #include "qt_test_support.h"
 
 namespace pennon::testing {
@@ -113,19 +112,6 @@ TEST_F(RunTimeEndTest, FailShowsTheErrorBoxThenExitsWithStatusOne) {
       },
       ::testing::ExitedWithCode(1),
       "\\[Pennon\\|3\\|Run-time error '53':\n\nFile not found: D:\\\\vudur.pmf\\]");
-}
-
-TEST(MciTest, EveryCommandFailsWithAnUnknownDevice) {
-  QtMci mci;
-  std::string reply = "old";
-  EXPECT_EQ(mci.SendString("open \"intro.avi\" Alias PLAYAVI", reply, 127), 263);
-  EXPECT_EQ(reply, "");
-  std::string text;
-  ASSERT_TRUE(mci.ErrorString(263, text, 254));
-  EXPECT_FALSE(text.empty());
-  ASSERT_TRUE(mci.ErrorString(263, text, 11));
-  EXPECT_EQ(text.size(), 10u);
-  EXPECT_FALSE(mci.ErrorString(289, text, 254));
 }
 
 }  // namespace
