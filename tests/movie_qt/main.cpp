@@ -26,9 +26,3 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(home);
   return status;
 }
-
-// Qt keeps the frame converter's graphics context in thread-local storage until the thread
-// ends, which the main thread does only after the leak check.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:QOpenGLContextPrivate::setCurrentContext\n";
-}

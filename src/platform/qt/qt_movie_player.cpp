@@ -52,7 +52,6 @@ MoviePlayer::~MoviePlayer() {
 }
 
 int MoviePlayer::Load() {
-  PrepareFrameConversion();
   player_ = new QMediaPlayer(this);
   sink_ = new QVideoSink(this);
   player_->setVideoSink(sink_);

@@ -26,9 +26,4 @@ class MovieSurface final : public QWidget {
   QImage picture_;  // frame_ converted, or null until painted
 };
 
-// Readies Qt's frame conversion, whose first use sets up a graphics context: long enough, on a
-// slow machine, for the decoder to give up waiting for the first frame's hand-over. Once per
-// process, before the first movie plays.
-void PrepareFrameConversion();
-
 }  // namespace pennon
