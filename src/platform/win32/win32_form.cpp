@@ -250,7 +250,7 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     } else {
       bounds = PixelRect(FindControl(control));
     }
-    OnMouse(control, message, point, bounds);
+    OnMouse(window, control, message, point, bounds);
     return 0;
   }
   switch (message) {
@@ -330,7 +330,7 @@ LRESULT CALLBACK Win32Form::PictureBoxProc(HWND window, UINT message, WPARAM wPa
     RECT bounds;
     GetClientRect(window, &bounds);
     const std::string name = control->design->name;
-    form->OnMouse(name, message, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, bounds);
+    form->OnMouse(window, name, message, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, bounds);
     return 0;
   }
   if (message == WM_ERASEBKGND) return 1;
@@ -359,14 +359,21 @@ LRESULT CALLBACK Win32Form::PictureBoxProc(HWND window, UINT message, WPARAM wPa
 
 // One press gives MouseDown, then on release MouseUp and (left button, released inside) Click;
 // the second press of a double click gives DblClick instead of MouseDown and Click. While a
-// button is held, moves and the release belong to the control that took the press.
-bool Win32Form::OnMouse(const std::string& control, UINT message, POINT point, const RECT& bounds) {
+// button is held, moves and the release belong to the control that took the press. A move to
+// where the pointer already was (the system sends such when windows or the capture change) is
+// no move.
+bool Win32Form::OnMouse(HWND window, const std::string& control, UINT message, POINT point,
+                        const RECT& bounds) {
   State& state = *loaded_;
   const std::uint64_t generation = generation_;
   const int button = ButtonCode(message);
+  POINT onScreen = point;
+  ClientToScreen(window, &onScreen);
+  const bool moved = onScreen.x != state.pointer.x || onScreen.y != state.pointer.y;
+  state.pointer = onScreen;
   switch (message) {
     case WM_MOUSEMOVE:
-      Raise([&] { events_.MouseMove(control); });
+      if (moved) Raise([&] { events_.MouseMove(control); });
       return true;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

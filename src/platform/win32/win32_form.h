@@ -110,6 +110,8 @@ class Win32Form final : public Form {
     bool pressing = false;
     std::string pressed;
     bool doubleClicked = false;
+    // Where the pointer was last seen, on the screen: the system also sends moves that are none.
+    POINT pointer{-1, -1};
   };
 
   // Creation (win32_form_build.cpp).
@@ -151,7 +153,8 @@ class Win32Form final : public Form {
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  bool OnMouse(const std::string& control, UINT message, POINT point, const RECT& bounds);
+  bool OnMouse(HWND window, const std::string& control, UINT message, POINT point,
+               const RECT& bounds);
   void OnCommand(WPARAM wParam, LPARAM lParam);
   void OnSize(WPARAM kind);
   std::string ControlAt(POINT point) const;

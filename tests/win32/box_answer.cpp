@@ -1,0 +1,61 @@
+// pennon-box-answer: answers a window of another process, for tests of the real pennon.exe.
+//   pennon-box-answer TITLE ANSWER [SECONDS]
+// Waits (10 s unless told) for a visible top-level window titled TITLE. A message box ("#32770")
+// gets ANSWER (1 OK, 6 Yes, 7 No) after its text is printed as "Box TITLE: TEXT"; any other
+// window is closed when ANSWER is "close". Exits 0 when it answered, 1 when nothing came.
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/win32/win32_text.h"
+
+namespace {
+
+void Print(const std::string& line) {
+  const std::string text = line + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+            nullptr);
+}
+
+// The box's text is in its static control that has text.
+BOOL CALLBACK KeepStaticText(HWND child, LPARAM found) {
+  wchar_t buffer[1024];
+  GetClassNameW(child, buffer, 1024);
+  if (std::wstring(buffer) != L"Static" || GetWindowTextW(child, buffer, 1024) == 0) return TRUE;
+  *reinterpret_cast<std::string*>(found) = pennon::Utf8(buffer);
+  return FALSE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    Print("usage: pennon-box-answer TITLE ANSWER [SECONDS]");
+    return 2;
+  }
+  const std::wstring title = pennon::Wide(argv[1]);
+  const std::string answer = argv[2];
+  const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
+  for (int waited = 0; waited < seconds * 20; ++waited, Sleep(50)) {
+    HWND window = FindWindowW(nullptr, title.c_str());
+    if (window == nullptr || !IsWindowVisible(window)) continue;
+    wchar_t className[64];
+    GetClassNameW(window, className, 64);
+    if (std::wstring(className) == L"#32770") {
+      std::string text;
+      EnumChildWindows(window, KeepStaticText, reinterpret_cast<LPARAM>(&text));
+      if (text.empty()) continue;  // not filled in yet
+      Print("Box " + std::string(argv[1]) + ": " + text);
+      PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(std::atoi(answer.c_str())), 0);
+    } else if (answer == "close") {
+      PostMessageW(window, WM_CLOSE, 0, 0);
+    } else {
+      continue;
+    }
+    return 0;
+  }
+  Print("No window titled " + std::string(argv[1]));
+  return 1;
+}

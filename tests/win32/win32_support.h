@@ -1,0 +1,84 @@
+// What the Win32 backend's tests share: a platform in a temporary folder, events recorded as
+// text, posted pointer messages and a picture of a window's client area.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_platform.h"
+
+namespace pennon::test {
+
+// Every event as a line ("MouseDown cmdBut1 1"); `onClick` runs inside Click.
+class RecordingEvents : public FormEvents {
+ public:
+  void Load() override { log.push_back("Load"); }
+  void Resize() override { log.push_back("Resize"); }
+  void MouseMove(std::string_view c) override { log.push_back("MouseMove " + std::string(c)); }
+  void MouseDown(std::string_view c, int b) override {
+    log.push_back("MouseDown " + std::string(c) + " " + std::to_string(b));
+  }
+  void MouseUp(std::string_view c, int b) override {
+    log.push_back("MouseUp " + std::string(c) + " " + std::to_string(b));
+  }
+  void Click(std::string_view c) override {
+    log.push_back("Click " + std::string(c));
+    if (onClick) onClick(std::string(c));
+  }
+  void DblClick(std::string_view c) override { log.push_back("DblClick " + std::string(c)); }
+  void Timer(std::string_view c) override {
+    log.push_back("Timer " + std::string(c));
+    if (onTimer) onTimer(std::string(c));
+  }
+
+  std::vector<std::string> log;
+  std::function<void(const std::string&)> onClick;
+  std::function<void(const std::string&)> onTimer;
+};
+
+// A folder of its own, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::string& path() const { return path_; }
+  std::string Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string path_;
+};
+
+// A form of `design` on a fresh platform whose program folder is a temporary folder.
+class FormTest {
+ protected:
+  FormTest();
+  Win32Form& Make(const FormDesign& design);
+  // Puts the pointer at a point of the client area, posts a pointer message there and handles
+  // what is waiting.
+  void Post(UINT message, POINT point);
+  void Pump();
+  // The centre of a control, in client pixels.
+  POINT CentreOf(std::string_view control) const;
+  // The client area as the form paints it, one COLORREF per pixel, row by row.
+  std::vector<COLORREF> ClientPixels(SIZE& size) const;
+
+  TempFolder folder_;
+  Win32Platform platform_;
+  RecordingEvents events_;
+  std::unique_ptr<Form> form_;
+  Win32Form* win32_ = nullptr;
+};
+
+// The text of a message box: its static control that has text.
+std::string MessageBoxText(HWND box);
+
+// The number of pixels of `colour` inside `rect` (all of them when the rect is empty).
+int CountColour(const std::vector<COLORREF>& pixels, SIZE size, COLORREF colour, RECT rect = {});
+
+}  // namespace pennon::test
