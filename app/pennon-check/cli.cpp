@@ -13,7 +13,10 @@ constexpr const char* kUsage =
     "  --root DIR    the folder that is the root of the disc (default: the mount point of the\n"
     "                menu file's folder); root+ commands start there\n"
     "  --dry-run     list what each visible button, the exit button and the open command do\n"
-    "  --render DIR  write PNG pictures of the menu window, the splash and the disc about box\n"
+    "  --render DIR  draw the menu file's windows as pennon shows them, nothing opened or\n"
+    "                played, into DIR: menu.png (the menu window after its load), splash.png\n"
+    "                (when the file shows a splash) and about-cd.png (the disc about box);\n"
+    "                one menu file only\n"
     "Exit status: 0 no error, 1 an error, 2 bad usage.\n";
 
 struct Arguments {
@@ -46,6 +49,7 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     }
   }
   if (parsed.files.empty()) error = "no menu file given";
+  if (!parsed.renderDir.empty() && parsed.files.size() > 1) error = "--render draws one menu file";
   return error.empty();
 }
 

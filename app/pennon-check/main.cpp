@@ -6,10 +6,12 @@
 
 #include "cli.h"
 #include "platform/qt/qt_run_time.h"
+#include "render.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   pennon::CheckEnvironment environment;
   environment.mountPointOf = pennon::MountPointOf;
+  environment.render = pennon::RenderPictures;
   return pennon::RunCheck(args, environment, std::cout, std::cerr);
 }

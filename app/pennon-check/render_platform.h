@@ -1,0 +1,67 @@
+// The platform that --render runs the program on: the Qt backend's windows, with nothing opened,
+// played or waited for, and no window or box left waiting for a person.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/platform.h"
+
+class QWidget;
+
+namespace pennon {
+
+// Opens nothing and plays nothing; the multimedia device opens nothing either, so an intro movie
+// is skipped and the window is drawn as it stands before the movie starts.
+class SilentDevices final : public Shell, public Sound, public Mci {
+ public:
+  void ShellOpen(const Form&, const std::string&, const std::string&, const std::string&,
+                 const std::string&, int) override {}
+  void PlaySoundFile(const std::string&, int) override {}
+  int SendString(const std::string&, std::string&, int) override;
+  bool ErrorString(int, std::string&, int) override { return false; }
+};
+
+// The backend's windows, with every message box answered OK at once. A window shown modal is
+// handed to `capture` as soon as it is on the screen and then unloaded, which ends its Show.
+class RenderUi final : public Ui {
+ public:
+  using Capture = std::function<void(const std::string& formName, QWidget& window)>;
+  RenderUi(Ui& inner, Capture capture) : inner_(inner), capture_(std::move(capture)) {}
+
+  std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
+  int MsgBox(const std::string&, int, const std::string&) override { return kAnswerOk; }
+  double ScreenWidth() override { return inner_.ScreenWidth(); }
+
+ private:
+  Ui& inner_;
+  Capture capture_;
+};
+
+// The backend's run time on the disc root that the check used. Where pennon would end (End, or
+// the run-time error box) there is nothing more to draw: a line on `err` and status 1.
+class RenderRunTime final : public RunTime {
+ public:
+  RenderRunTime(RunTime& inner, std::string driveRoot, std::ostream& err)
+      : inner_(inner), driveRoot_(std::move(driveRoot)), err_(err) {}
+
+  std::string CommandLineTail() override { return inner_.CommandLineTail(); }
+  std::string ProgramFolder() override { return inner_.ProgramFolder(); }
+  std::string DriveRoot() override { return driveRoot_; }
+  bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
+  std::string ReadInputFile(const std::string& path) override { return inner_.ReadInputFile(path); }
+  void DoEvents() override { inner_.DoEvents(); }
+  [[noreturn]] void End() override;
+  [[noreturn]] void Fail(const RuntimeError& error) override;
+
+ private:
+  [[noreturn]] void Stop(const std::string& why);
+
+  RunTime& inner_;
+  std::string driveRoot_;
+  std::ostream& err_;
+};
+
+}  // namespace pennon

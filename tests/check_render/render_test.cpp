@@ -1,0 +1,141 @@
+// pennon-check --render on discs written by the tests: pictures the size of the windows, the
+// background picture where the menu window shows it, and nothing opened, played or left waiting
+// for a person on the way.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "media_writer.h"
+
+namespace pennon {
+namespace {
+namespace fs = std::filesystem;
+
+// The background picture: the colour of each pixel tells where it lies, so a shifted picture shows.
+media::Rgb BackgroundPixel(int x, int y) {
+  return {static_cast<std::uint8_t>(40 + 3 * x % 200), static_cast<std::uint8_t>(30 + 5 * y % 200),
+          150};
+}
+
+struct CheckRun {
+  int status = -1;
+  std::string err;
+};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() / ("pennon-check-render-" + std::string(info->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(disc());
+    Write("backdrop.bmp", media::bmp(594, 371, BackgroundPixel));
+    Write("splash.bmp", media::bmp(399, 400, [](int, int) { return media::Rgb{200, 180, 120}; }));
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path disc() const { return folder_ / "disc"; }
+  fs::path out() const { return folder_ / "out"; }
+
+  void Write(const std::string& name, const std::string& content) const {
+    std::ofstream(disc() / name, std::ios::binary) << content;
+  }
+  // Writes the menu file, its lines ended with CR LF, and renders it.
+  CheckRun Render(const std::vector<std::string>& lines) const {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    Write("vudur.pmf", text);
+    return RunCheck({"--render", out().string(), (disc() / "vudur.pmf").string()});
+  }
+  static CheckRun RunCheck(const std::vector<std::string>& args) {
+    QStringList arguments;
+    for (const std::string& a : args) arguments << QString::fromStdString(a);
+    QProcess check;
+    check.start(PENNON_CHECK_PROGRAM, arguments);
+    // A box or window left waiting for a person would hold the process: ctest's time limit ends
+    // the test then.
+    check.waitForFinished(-1);
+    CheckRun run;
+    run.status = check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1;
+    run.err = check.readAllStandardError().toStdString();
+    return run;
+  }
+  QImage Picture(const char* name) const {
+    return QImage(QString::fromStdString((out() / name).string()));
+  }
+
+  fs::path folder_;
+};
+
+const std::vector<std::string> kExit = {"ExitButton1.command=Exit"};
+
+std::vector<std::string> With(std::vector<std::string> lines) {
+  lines.insert(lines.end(), kExit.begin(), kExit.end());
+  return lines;
+}
+
+TEST_F(RenderTest, EachWindowAtItsSizeWithTheBackgroundPictureInPlace) {
+  const CheckRun run = Render(With(
+      {"Title=Harbour", "Main.HavePicture=True", "Main.BackPicture=backdrop.bmp", "ShowSplash=True",
+       "SplashPic=splash.bmp", "Maker=Harbour Press", "MakerURL=https://harbour.example/"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  struct Case {
+    const char* picture;
+    QSize size;
+  };
+  // 9000 x 6000 twips less the frame; the splash 5985 x 6000 twips without one.
+  for (const Case& c : {Case{"menu.png", {594, 371}}, Case{"splash.png", {399, 400}},
+                        Case{"about-cd.png", {312, 154}}}) {
+    EXPECT_EQ(Picture(c.picture).size(), c.size) << c.picture;
+  }
+  const QImage menu = Picture("menu.png");
+  const media::Rgb expected = BackgroundPixel(5, 5);
+  EXPECT_EQ(menu.pixelColor(5, 5), QColor(expected.r, expected.g, expected.b));
+  EXPECT_EQ(Picture("splash.png").pixelColor(5, 5), QColor(200, 180, 120))
+      << "the splash shows its picture";
+}
+
+TEST_F(RenderTest, NoSplashPictureWhenTheFileShowsNone) {
+  const CheckRun run = Render(With({"Title=Harbour"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(Picture("menu.png").isNull());
+  EXPECT_FALSE(Picture("about-cd.png").isNull());
+  EXPECT_FALSE(fs::exists(out() / "splash.png"));
+}
+
+TEST_F(RenderTest, NothingStartedAndNoBoxWaitsForAnAnswer) {
+  Write("mark.sh", "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
+  fs::permissions(disc() / "mark.sh", fs::perms::owner_exec, fs::perm_options::add);
+  const CheckRun run = Render(With({"Title=Harbour", "WelcomeNote=Welcome aboard",
+                                    "RunOnOpen=path+mark.sh", "ShowSplash=True"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(Picture("menu.png").isNull());
+  EXPECT_FALSE(fs::exists(disc() / "started")) << "the open command was started";
+}
+
+TEST_F(RenderTest, WherePennonWouldStopThereIsNoPictureAndStatusOne) {
+  const CheckRun run = Render(With({"Title=Harbour", "BigBan.color=sea blue"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("--render: pennon would stop with this run-time error"), std::string::npos)
+      << run.err;
+  EXPECT_FALSE(fs::exists(out() / "menu.png"));
+}
+
+TEST_F(RenderTest, OneMenuFileOnly) {
+  Write("a.pmf", "ExitButton1.command=Exit\r\n");
+  Write("b.pmf", "ExitButton1.command=Exit\r\n");
+  const CheckRun run = RunCheck(
+      {"--render", out().string(), (disc() / "a.pmf").string(), (disc() / "b.pmf").string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--render draws one menu file"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace pennon
