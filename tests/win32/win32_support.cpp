@@ -83,20 +83,21 @@ std::vector<COLORREF> FormTest::ClientPixels(SIZE& size) const {
   return pixels;
 }
 
+namespace {
+
+BOOL CALLBACK KeepStaticText(HWND child, LPARAM found) {
+  wchar_t buffer[1024];
+  GetClassNameW(child, buffer, 1024);
+  if (std::wstring(buffer) != L"Static" || GetWindowTextW(child, buffer, 1024) == 0) return TRUE;
+  *reinterpret_cast<std::string*>(found) = Utf8(buffer);
+  return FALSE;
+}
+
+}  // namespace
+
 std::string MessageBoxText(HWND box) {
   std::string text;
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM found) {
-        wchar_t buffer[1024];
-        GetClassNameW(child, buffer, 1024);
-        if (std::wstring(buffer) != L"Static" || GetWindowTextW(child, buffer, 1024) == 0) {
-          return TRUE;
-        }
-        *reinterpret_cast<std::string*>(found) = Utf8(buffer);
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&text));
+  EnumChildWindows(box, KeepStaticText, reinterpret_cast<LPARAM>(&text));
   return text;
 }
 
