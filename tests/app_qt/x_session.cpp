@@ -42,11 +42,18 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, int tim
 
 std::string WaitForWindow(const QProcess& process, const std::string& title, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const QString name = QString::fromStdString(title);
   while (std::chrono::steady_clock::now() < deadline && process.state() == QProcess::Running) {
-    const ToolResult found = RunTool(
-        "xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                    QString::number(process.processId()), "--name", QString::fromStdString(title)});
+    const ToolResult found =
+        RunTool("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                            QString::number(process.processId()), "--name", name});
     if (found.status == 0 && !found.out.empty()) return found.out.substr(0, found.out.find('\n'));
+    // A window whose owner property is not set yet is found by its title alone: the test's
+    // display is private, so no other program's window carries it.
+    const ToolResult byName = RunTool("xdotool", {"search", "--onlyvisible", "--name", name});
+    if (byName.status == 0 && !byName.out.empty()) {
+      return byName.out.substr(0, byName.out.find('\n'));
+    }
     QThread::msleep(100);
   }
   return {};
