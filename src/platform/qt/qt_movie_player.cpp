@@ -4,6 +4,7 @@
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <QMediaFormat>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -52,6 +53,9 @@ MoviePlayer::~MoviePlayer() {
 }
 
 int MoviePlayer::Load() {
+  // Qt's GStreamer player crashes when it cannot build its pipeline; with no decoder at all the
+  // file cannot be played, and the device says so instead.
+  if (QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty()) return kMciInvalidFile;
   player_ = new QMediaPlayer(this);
   sink_ = new QVideoSink(this);
   player_->setVideoSink(sink_);
