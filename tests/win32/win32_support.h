@@ -58,6 +58,7 @@ class TempFolder {
 class FormTest {
  protected:
   FormTest();
+  ~FormTest();
   Win32Form& Make(const FormDesign& design);
   // Puts the pointer at a point of the client area, posts a pointer message there and handles
   // what is waiting.
