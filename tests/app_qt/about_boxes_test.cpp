@@ -111,8 +111,9 @@ TEST_F(MenuWindowAboutTest, BothBoxesCloseWithEnterAndWithEsc) {
     SCOPED_TRACE(std::string(c.discBox ? "disc box" : "program box") +
                  (c.key == Qt::Key_Return ? " with Enter" : " with Esc"));
     const BoxAction pressKey = [&](QWidget* box) {
+      const QPointer<QWidget> alive(box);  // closing unloads the box, which may delete it
       QTest::keyClick(box->windowHandle(), c.key);
-      EXPECT_FALSE(box->isVisible()) << "the key did not close the box";
+      EXPECT_TRUE(!alive || !alive->isVisible()) << "the key did not close the box";
     };
     const bool opened = c.discBox ? OpenDiscBox(pressKey) : OpenProgramBox(pressKey);
     ASSERT_TRUE(opened) << "the box did not open";

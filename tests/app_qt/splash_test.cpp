@@ -145,8 +145,9 @@ TEST_F(MenuWindowSplashTest, ClickClosesItAtOnceExceptOnTheWebAddress) {
     ClickSplashAt(splash, InSplash(splash, address).center());
     EXPECT_TRUE(splash->isVisible()) << "a click on the web address does nothing";
 
-    ClickSplashAt(splash, {4, 50});  // on the picture, clear of every label
-    EXPECT_FALSE(splash->isVisible()) << "a click on the panel closes it";
+    const QPointer<QWidget> alive(splash);  // closing unloads the splash, which may delete it
+    ClickSplashAt(splash, {4, 50});          // on the picture, clear of every label
+    EXPECT_TRUE(!alive || !alive->isVisible()) << "a click on the panel closes it";
   });
   EXPECT_TRUE(shown) << "no splash was shown";
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
