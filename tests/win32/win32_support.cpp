@@ -28,8 +28,14 @@ std::string TempFolder::Write(const std::string& name, const std::string& bytes)
   return path;
 }
 
-// The pointer is parked away from the windows, which open in the middle of the screen.
+// The pointer is parked away from the windows, which open in the middle of the screen. Wine
+// moves the pointer only for a program with an active window: parked again at the end, while
+// the window is still there, so that the next test's window does not open under it.
 FormTest::FormTest() : platform_(folder_.path(), L"pennon.exe") {
+  SetCursorPos(0, 0);
+}
+
+FormTest::~FormTest() {
   SetCursorPos(0, 0);
 }
 
