@@ -135,6 +135,9 @@ void QtSound::PlaySoundFile(const std::string& file, int flags) {
   format.setChannelCount(sound->channels);
   format.setSampleFormat(ToQt(sound->format));
   sink_ = std::make_unique<QAudioSink>(device, format);
+  // A loop keeps half a second queued on the server, so that a busy moment of the program
+  // never opens a gap in it; one-shots keep the default, which starts them soonest.
+  if (loop) sink_->setBufferSize(format.bytesForDuration(500000));
   auto* source = new PcmSource(std::move(sound->samples), loop, sink_.get());
   source->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   if (!loop) {
