@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -98,7 +99,8 @@ TEST_F(MoviePlayback, PlayWaitReturnsAtTheEndWithTheLastFramesDrawnInTheBox) {
 }
 
 TEST_F(MoviePlayback, TheSoundTrackPlaysOnTheSoundServer) {
-  if (!std::getenv("PULSE_SERVER")) GTEST_SKIP() << "run under scripts/with-pulseaudio";
+  if (!std::getenv("PULSE_SERVER"))
+    GTEST_FAIL() << "needs a sound server: run under scripts/with-pulseaudio";
   const std::string file = dir.Write("tone.avi", test::BarsAvi(kWidth, kHeight, 25, true));
   test::BoxWindow window(kWidth, kHeight);
   ASSERT_EQ(OpenInBox(mci, file, window), 0);
@@ -168,7 +170,7 @@ TEST_F(MoviePlayback, ABoxDestroyedUnderTheMovieIsLetGo) {
 TEST_F(MoviePlayback, InputDuringPlayWaitIsHeldBackNotDropped) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display || QStandardPaths::findExecutable("xdotool").isEmpty()) {
-    GTEST_SKIP() << "needs an X display and xdotool";
+    GTEST_FAIL() << "needs an X display and xdotool: run under xvfb-run";
   }
   const std::string file = dir.Write("bars.avi", test::BarsAvi(kWidth, kHeight, 25));
   test::BoxWindow window(kWidth, kHeight);
@@ -209,6 +211,78 @@ TEST(MovieWithoutSoundServer, PlaysToItsEnd) {
         std::exit(PlayInBox(mci, file, window) == 0 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace pennon
+
+namespace pennon {
+namespace {
+
+// The share of a screen row inside the box that shows colours of the bar pattern.
+double BarsShare(const QImage& screen, QRect box) {
+  const int y = box.top() + box.height() / 3;
+  int near = 0, samples = 0;
+  for (int x = box.left() + 2; x < box.right() - 2; x += 3, ++samples) {
+    const QRgb pixel = screen.pixel(x, y);
+    for (int bar = 0; bar < 8; ++bar) {
+      const media::Rgb colour =
+          media::colour_bars(bar * kWidth / 8 + kWidth / 16, kHeight / 3, 0, kWidth, kHeight);
+      if (std::abs(qRed(pixel) - colour.r) + std::abs(qGreen(pixel) - colour.g) +
+              std::abs(qBlue(pixel) - colour.b) <
+          120) {
+        ++near;
+        break;
+      }
+    }
+  }
+  return samples == 0 ? 0 : static_cast<double>(near) / samples;
+}
+
+// Movies in the codecs discs carry (MS Video-1, the one Windows' own player and this backend
+// both decode, and Motion JPEG), each with a PCM sound track: a screenshot of the display taken
+// while the movie plays shows its pixels inside the box.
+TEST(MovieOnScreen, CompressedMoviesWithSoundShowInTheBoxWhilePlaying) {
+  if (!std::getenv("DISPLAY")) GTEST_FAIL() << "needs an X display: run under xvfb-run";
+  const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+  const QString import = QStandardPaths::findExecutable("import");
+  ASSERT_FALSE(ffmpeg.isEmpty()) << "ffmpeg is needed to encode the test movies";
+  ASSERT_FALSE(import.isEmpty()) << "ImageMagick's import is needed to take the screenshot";
+  for (const char* codec : {"msvideo1", "mjpeg"}) {
+    SCOPED_TRACE(codec);
+    test::TempDir dir;
+    const std::string raw = dir.Write("raw.avi", test::BarsAvi(kWidth, kHeight, 50, true));
+    const std::string file = (dir.path() / "movie.avi").string();
+    ASSERT_EQ(QProcess::execute(
+                  ffmpeg, {"-loglevel", "error", "-y", "-i", QString::fromStdString(raw), "-c:v",
+                           codec, "-q:v", "2", "-c:a", "pcm_s16le", QString::fromStdString(file)}),
+              0);
+    PathMapper paths;
+    QtMci mci{paths};
+    test::BoxWindow window(kWidth, kHeight);
+    window.window()->show();
+    QApplication::processEvents();
+    // Inside the play wait's own loop, screenshots until one shows the movie (the first frame
+    // may take a moment while the decoder starts).
+    double share = -1;
+    QTimer shooter;
+    shooter.setInterval(250);
+    QObject::connect(&shooter, &QTimer::timeout, [&] {
+      QProcess shot;
+      shot.start(import, {"-window", "root", "png:-"});
+      if (!shot.waitForFinished(20000)) return;
+      const QImage screen = QImage::fromData(shot.readAllStandardOutput(), "PNG");
+      if (screen.isNull()) return;
+      const QRect box(window.box()->mapToGlobal(QPoint(0, 0)), window.box()->size());
+      share = std::max(share, BarsShare(screen, box));
+      if (share >= 0.6) shooter.stop();
+    });
+    shooter.start();
+    EXPECT_EQ(PlayInBox(mci, file, window), 0);
+    shooter.stop();
+    EXPECT_GE(share, 0.6) << "no screenshot showed the movie in the box (-1: none was taken)";
+    EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+  }
 }
 
 }  // namespace
