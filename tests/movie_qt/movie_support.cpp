@@ -47,13 +47,13 @@ void BoxWindow::DestroyBox() {
 }
 
 std::string BarsAvi(int width, int height, int frames, bool sound) {
-  media::AviSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.frames = frames;
-  spec.fps = 25;
-  if (sound) spec.audio = media::AviAudio{};
-  return media::avi(spec);
+  media::AviSpec movie;
+  movie.width = width;
+  movie.height = height;
+  movie.frames = frames;
+  movie.fps = 25;
+  if (sound) movie.audio = media::AviAudio{};
+  return media::avi(movie);
 }
 
 int Send(QtMci& mci, const std::string& command, std::string* reply) {

@@ -142,7 +142,7 @@ TEST_F(QtSoundPlayback, AShortOneShotIsHeardToItsEnd) {
 
 struct FormatCase {
   std::string name;
-  WavSpec spec;
+  WavSpec format;
   std::string serverSpec;
 };
 
@@ -154,7 +154,7 @@ class QtSoundFormat : public QtSoundPlayback, public testing::WithParamInterface
 
 TEST_P(QtSoundFormat, PlaysTheFileInItsOwnFormat) {
   const FormatCase& c = GetParam();
-  test::WriteFile(Folder() / "format.wav", test::ToneWav(c.spec, 200, 440));
+  test::WriteFile(Folder() / "format.wav", test::ToneWav(c.format, 200, 440));
   sound_->PlaySoundFile("format.wav", kSndLoop);
   const std::optional<test::SinkInput> stream = WaitForOneStream();
   ASSERT_TRUE(stream);
