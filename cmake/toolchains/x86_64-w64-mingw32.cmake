@@ -1,24 +1,5 @@
 # Cross-compiles for Windows (x86_64) with MinGW-w64. The -posix compilers: the default thread
 # model has no std::thread or std::mutex. Tests run through Wine.
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(PENNON_MINGW_PREFIX x86_64-w64-mingw32)
-
-set(CMAKE_C_COMPILER ${PENNON_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${PENNON_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${PENNON_MINGW_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${PENNON_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# One self-contained file: the C and C++ run-time libraries and winpthread linked in, and only
-# the functions that are used.
-set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
-
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
-# Test executables are listed when the tests run, not at build time, so a build needs no Wine.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
