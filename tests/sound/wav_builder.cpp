@@ -13,15 +13,15 @@ void PutLittleEndian(Bytes& bytes, std::uint32_t value, int length) {
   for (int i = 0; i < length; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-Bytes FmtBody(const WavSpec& spec) {
-  const int blockAlign = spec.channels * spec.bits / 8;
+Bytes FmtBody(const WavSpec& wave) {
+  const int blockAlign = wave.channels * wave.bits / 8;
   Bytes body;
-  PutLittleEndian(body, spec.tag, 2);
-  PutLittleEndian(body, static_cast<std::uint32_t>(spec.channels), 2);
-  PutLittleEndian(body, static_cast<std::uint32_t>(spec.sampleRate), 4);
-  PutLittleEndian(body, static_cast<std::uint32_t>(spec.sampleRate) * blockAlign, 4);
+  PutLittleEndian(body, wave.tag, 2);
+  PutLittleEndian(body, static_cast<std::uint32_t>(wave.channels), 2);
+  PutLittleEndian(body, static_cast<std::uint32_t>(wave.sampleRate), 4);
+  PutLittleEndian(body, static_cast<std::uint32_t>(wave.sampleRate) * blockAlign, 4);
   PutLittleEndian(body, static_cast<std::uint32_t>(blockAlign), 2);
-  PutLittleEndian(body, static_cast<std::uint32_t>(spec.bits), 2);
+  PutLittleEndian(body, static_cast<std::uint32_t>(wave.bits), 2);
   return body;
 }
 
@@ -42,36 +42,36 @@ Bytes Riff(const std::vector<Bytes>& chunks) {
   return riff;
 }
 
-Bytes Wav(const WavSpec& spec, const Bytes& data) {
-  return Riff({Chunk("fmt ", FmtBody(spec)), Chunk("data", data)});
+Bytes Wav(const WavSpec& wave, const Bytes& data) {
+  return Riff({Chunk("fmt ", FmtBody(wave)), Chunk("data", data)});
 }
 
-Bytes ToneSamples(const WavSpec& spec, int milliseconds, double hertz) {
-  const long frames = static_cast<long>(spec.sampleRate) * milliseconds / 1000;
+Bytes ToneSamples(const WavSpec& wave, int milliseconds, double hertz) {
+  const long frames = static_cast<long>(wave.sampleRate) * milliseconds / 1000;
   Bytes data;
   for (long frame = 0; frame < frames; ++frame) {
     const double value =
-        0.5 * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(frame) / spec.sampleRate);
-    for (int channel = 0; channel < spec.channels; ++channel) {
-      if (spec.tag == kTagFloat) {
+        0.5 * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(frame) / wave.sampleRate);
+    for (int channel = 0; channel < wave.channels; ++channel) {
+      if (wave.tag == kTagFloat) {
         const auto sample = static_cast<float>(value);
         std::uint32_t raw;
         std::memcpy(&raw, &sample, sizeof raw);
         PutLittleEndian(data, raw, 4);
-      } else if (spec.bits == 8) {
+      } else if (wave.bits == 8) {
         data.push_back(static_cast<std::uint8_t>(128 + std::lround(value * 127)));
       } else {
-        const double scale = std::ldexp(1.0, spec.bits - 1) - 1;
+        const double scale = std::ldexp(1.0, wave.bits - 1) - 1;
         PutLittleEndian(data, static_cast<std::uint32_t>(std::lround(value * scale)),
-                        spec.bits / 8);
+                        wave.bits / 8);
       }
     }
   }
   return data;
 }
 
-Bytes ToneWav(const WavSpec& spec, int milliseconds, double hertz) {
-  return Wav(spec, ToneSamples(spec, milliseconds, hertz));
+Bytes ToneWav(const WavSpec& wave, int milliseconds, double hertz) {
+  return Wav(wave, ToneSamples(wave, milliseconds, hertz));
 }
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {

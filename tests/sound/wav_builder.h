@@ -24,7 +24,7 @@ struct WavSpec {
 // Appends `value` as `length` little-endian bytes.
 void PutLittleEndian(Bytes& bytes, std::uint32_t value, int length);
 // The 16-byte body of a "fmt " chunk.
-Bytes FmtBody(const WavSpec& spec);
+Bytes FmtBody(const WavSpec& wave);
 // A chunk with its header and, after an odd body, the pad byte. `declaredSize` replaces the true
 // size in the header.
 Bytes Chunk(const std::string& id, const Bytes& body,
@@ -32,10 +32,10 @@ Bytes Chunk(const std::string& id, const Bytes& body,
 // "RIFF", the true size, "WAVE" and the chunks in order.
 Bytes Riff(const std::vector<Bytes>& chunks);
 // A plain file: format chunk, then data chunk.
-Bytes Wav(const WavSpec& spec, const Bytes& data);
-// A sine tone at half of full scale as sample data in the layout of `spec`.
-Bytes ToneSamples(const WavSpec& spec, int milliseconds, double hertz);
-Bytes ToneWav(const WavSpec& spec, int milliseconds, double hertz);
+Bytes Wav(const WavSpec& wave, const Bytes& data);
+// A sine tone at half of full scale as sample data in the layout of `wave`.
+Bytes ToneSamples(const WavSpec& wave, int milliseconds, double hertz);
+Bytes ToneWav(const WavSpec& wave, int milliseconds, double hertz);
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 

@@ -61,13 +61,13 @@ std::vector<double> SampleValues(const WavSound& sound) {
 }
 
 // A WAVE_FORMAT_EXTENSIBLE format body whose sub-format GUID carries `subTag`.
-Bytes ExtensibleFmt(const WavSpec& spec, std::uint16_t subTag, std::uint8_t guidByte15 = 0x71) {
-  WavSpec outer = spec;
+Bytes ExtensibleFmt(const WavSpec& wave, std::uint16_t subTag, std::uint8_t guidByte15 = 0x71) {
+  WavSpec outer = wave;
   outer.tag = 0xFFFE;
   Bytes body = FmtBody(outer);
   test::PutLittleEndian(body, 22, 2);                                     // cbSize
-  test::PutLittleEndian(body, static_cast<std::uint32_t>(spec.bits), 2);  // valid bits
-  test::PutLittleEndian(body, spec.channels == 1 ? 0x4 : 0x3, 4);         // channel mask
+  test::PutLittleEndian(body, static_cast<std::uint32_t>(wave.bits), 2);  // valid bits
+  test::PutLittleEndian(body, wave.channels == 1 ? 0x4 : 0x3, 4);         // channel mask
   test::PutLittleEndian(body, subTag, 2);
   const Bytes tail = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                       0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, guidByte15};
@@ -80,11 +80,11 @@ Bytes WithRiffSize(Bytes bytes, std::uint32_t size) {
   return bytes;
 }
 
-WavSpec With(WavSpec spec, int channels, int rate, int bits) {
-  spec.channels = channels;
-  spec.sampleRate = rate;
-  spec.bits = bits;
-  return spec;
+WavSpec With(WavSpec wave, int channels, int rate, int bits) {
+  wave.channels = channels;
+  wave.sampleRate = rate;
+  wave.bits = bits;
+  return wave;
 }
 
 struct Expected {

@@ -77,27 +77,27 @@ Rgb colour_bars(int x, int y, int frame, int width, int height) {
   return kBars[static_cast<std::size_t>(shifted * 8 / width)];
 }
 
-std::string avi(const AviSpec& spec) {
-  detail::check_size(spec.width, spec.height);
-  if (spec.width > 32767 || spec.height > 32767) throw std::invalid_argument("frame too large");
-  if (spec.frames < 1 || spec.fps < 1)
+std::string avi(const AviSpec& movie) {
+  detail::check_size(movie.width, movie.height);
+  if (movie.width > 32767 || movie.height > 32767) throw std::invalid_argument("frame too large");
+  if (movie.frames < 1 || movie.fps < 1)
     throw std::invalid_argument("frames and fps must be positive");
 
-  const auto frames = static_cast<std::uint32_t>(spec.frames);
-  const auto fps = static_cast<std::uint32_t>(spec.fps);
-  const std::size_t frame_bytes = detail::dib_stride(spec.width) * spec.height;
+  const auto frames = static_cast<std::uint32_t>(movie.frames);
+  const auto fps = static_cast<std::uint32_t>(movie.fps);
+  const std::size_t frame_bytes = detail::dib_stride(movie.width) * movie.height;
 
   std::string audio_pcm, audio_format;
   std::uint32_t block_align = 0, audio_samples = 0, audio_byte_rate = 0;
-  if (spec.audio) {
-    const PcmFormat& f = spec.audio->format;
+  if (movie.audio) {
+    const PcmFormat& f = movie.audio->format;
     audio_format = detail::wave_format(f);  // also rejects a format we do not make
     block_align = static_cast<std::uint32_t>(f.channels * f.bits / 8);
     audio_byte_rate = static_cast<std::uint32_t>(f.rate) * block_align;
     audio_samples = static_cast<std::uint32_t>(std::uint64_t{frames} * f.rate / fps);
     Tone tone;
-    tone.freqs_hz = {spec.audio->freq_hz};
-    tone.volume = spec.audio->volume;
+    tone.freqs_hz = {movie.audio->freq_hz};
+    tone.volume = movie.audio->volume;
     audio_pcm = detail::pcm_samples(tone, f, audio_samples);
   }
 
@@ -106,11 +106,11 @@ std::string avi(const AviSpec& spec) {
   std::size_t max_audio_chunk = 0;
   for (std::uint32_t i = 0; i < frames; ++i) {
     const int frame = static_cast<int>(i);
-    chunks.push_back({"00db", detail::dib_pixels(spec.width, spec.height, [&](int x, int y) {
-                        return colour_bars(x, y, frame, spec.width, spec.height);
+    chunks.push_back({"00db", detail::dib_pixels(movie.width, movie.height, [&](int x, int y) {
+                        return colour_bars(x, y, frame, movie.width, movie.height);
                       })});
-    if (spec.audio) {
-      const auto rate = static_cast<std::uint64_t>(spec.audio->format.rate);
+    if (movie.audio) {
+      const auto rate = static_cast<std::uint64_t>(movie.audio->format.rate);
       const std::size_t from = i * rate / fps * block_align;
       const std::size_t to = (i + 1ULL) * rate / fps * block_align;
       if (to > from) {
@@ -135,23 +135,23 @@ std::string avi(const AviSpec& spec) {
   put_u32(avih, 1000000 / fps);  // microseconds per frame
   put_u32(avih, static_cast<std::uint32_t>(frame_bytes) * fps + audio_byte_rate);
   put_u32(avih, 0);  // padding granularity
-  put_u32(avih, kAvifHasIndex | (spec.audio ? kAvifIsInterleaved : 0));
+  put_u32(avih, kAvifHasIndex | (movie.audio ? kAvifIsInterleaved : 0));
   put_u32(avih, frames);
   put_u32(avih, 0);  // initial frames
-  put_u32(avih, spec.audio ? 2 : 1);
+  put_u32(avih, movie.audio ? 2 : 1);
   put_u32(avih, largest);
-  put_u32(avih, static_cast<std::uint32_t>(spec.width));
-  put_u32(avih, static_cast<std::uint32_t>(spec.height));
+  put_u32(avih, static_cast<std::uint32_t>(movie.width));
+  put_u32(avih, static_cast<std::uint32_t>(movie.height));
   for (int i = 0; i < 4; ++i) put_u32(avih, 0);  // reserved
 
-  const auto w = static_cast<std::int16_t>(spec.width);
-  const auto h = static_cast<std::int16_t>(spec.height);
+  const auto w = static_cast<std::int16_t>(movie.width);
+  const auto h = static_cast<std::int16_t>(movie.height);
   std::string hdrl;
   detail::put_chunk(hdrl, "avih", avih);
   hdrl += stream_list(
       {"vids", "DIB ", 1, fps, frames, static_cast<std::uint32_t>(frame_bytes), 0, w, h},
-      detail::bitmap_info_header(spec.width, spec.height));
-  if (spec.audio) {
+      detail::bitmap_info_header(movie.width, movie.height));
+  if (movie.audio) {
     hdrl +=
         stream_list({"auds", std::string_view("\0\0\0\0", 4), block_align, audio_byte_rate,
                      audio_samples, static_cast<std::uint32_t>(max_audio_chunk), block_align, 0, 0},

@@ -128,13 +128,13 @@ std::string make(const std::string& kind, const Options& o) {
                              m::rgb_from_hex(o.text("--to", "0B1526")), height, stripes);
     return m::bmp(width, height, fill);
   }
-  m::AviSpec spec;
-  size(o, "160x120", spec.width, spec.height);
-  spec.frames = o.number<int>("--frames", spec.frames);
-  spec.fps = o.number<int>("--fps", spec.fps);
+  m::AviSpec movie;
+  size(o, "160x120", movie.width, movie.height);
+  movie.frames = o.number<int>("--frames", movie.frames);
+  movie.fps = o.number<int>("--fps", movie.fps);
   if (o.has("--audio-freq"))
-    spec.audio = m::AviAudio{pcm_format(o), o.number<double>("--audio-freq", 0)};
-  return m::avi(spec);
+    movie.audio = m::AviAudio{pcm_format(o), o.number<double>("--audio-freq", 0)};
+  return m::avi(movie);
 }
 
 }  // namespace

@@ -66,6 +66,6 @@ struct AviSpec {
 // Frame `frame` of the test pattern: eight colour bars over the top three quarters that move
 // left by two pixels a frame, black below them.
 Rgb colour_bars(int x, int y, int frame, int width, int height);
-std::string avi(const AviSpec& spec);
+std::string avi(const AviSpec& movie);
 
 }  // namespace pennon::media
