@@ -30,8 +30,7 @@ std::string Run(const std::string& command) {
   return output;
 }
 
-std::string TrimmedAfter(const std::string& line, const std::string& prefix) {
-  std::string rest = line.substr(line.find(prefix) + prefix.size());
+std::string TrimmedEnd(std::string rest) {
   while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
   return rest;
 }
@@ -39,14 +38,13 @@ std::string TrimmedAfter(const std::string& line, const std::string& prefix) {
 }  // namespace
 
 std::vector<SinkInput> SinkInputs() {
-  std::istringstream output(Run("LC_ALL=C pactl list sink-inputs 2>/dev/null"));
+  // One line a stream: index, sink, client, driver and the sample format, separated by tabs.
+  std::istringstream output(Run("LC_ALL=C pactl list short sink-inputs 2>/dev/null"));
   std::vector<SinkInput> inputs;
   for (std::string line; std::getline(output, line);) {
-    if (line.starts_with("Sink Input #")) {
-      inputs.push_back({std::atoi(line.c_str() + 12), ""});
-    } else if (!inputs.empty() && line.find("Sample Specification: ") != std::string::npos) {
-      inputs.back().sampleSpec = TrimmedAfter(line, "Sample Specification: ");
-    }
+    const std::size_t lastTab = line.rfind('\t');
+    if (line.empty() || lastTab == std::string::npos) continue;
+    inputs.push_back({std::atoi(line.c_str()), TrimmedEnd(line.substr(lastTab + 1))});
   }
   return inputs;
 }
