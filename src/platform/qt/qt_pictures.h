@@ -10,7 +10,7 @@ namespace pennon {
 QImage BuiltInPicture(const std::string& name);
 
 // Reads a BMP, JPEG, PNG or GIF file. Raises error 53 when `hostPath` is no file and 481 when it
-// holds no readable picture (or one of absurd size); the errors name `corePath`.
+// holds no readable picture: damaged, cut short, or of absurd size; the errors name `corePath`.
 QImage ReadPictureFile(const std::string& hostPath, const std::string& corePath);
 
 }  // namespace pennon
