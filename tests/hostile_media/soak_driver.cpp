@@ -1,0 +1,201 @@
+#include "soak_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "hostile_bytes.h"
+#include "media_writer.h"
+#include "platform/dispatch.h"
+#include "platform/qt/qt_form.h"
+#include "process_memory.h"
+#include "startup/program.h"
+
+namespace pennon::test {
+namespace {
+
+constexpr int kButtons = 12;
+constexpr int kReloadButton = 12;  // the others show a message
+
+// Passes every sound on to the device and counts them by file name.
+class CountingSound final : public Sound {
+ public:
+  explicit CountingSound(Sound& device) : device_(device) {}
+  void PlaySoundFile(const std::string& file, int flags) override {
+    ++played[file];
+    device_.PlaySoundFile(file, flags);
+  }
+  std::map<std::string, long> played;
+
+ private:
+  Sound& device_;
+};
+
+// Answers every message box with its OK button as soon as it is shown.
+class BoxAnswerer final : public QObject {
+ public:
+  long answered = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show) {
+      QTimer::singleShot(0, box, [this, box] {
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+          ++answered;
+          ok->click();
+        }
+      });
+    }
+    return false;
+  }
+};
+
+std::string ButtonName(int n) {
+  return "cmdBut" + std::to_string(n);
+}
+
+// The pointer and the clicks on the menu window, found again after every reload.
+class Pointer {
+ public:
+  explicit Pointer(QtForm& form) : form_(form) {}
+
+  // Moves to a point of the background below the buttons, `shift` pixels to the right.
+  void ToBackground(int shift) {
+    QWidget* window = Window();
+    QTest::mouseMove(window->windowHandle(), QPoint(5 + shift % 40, window->height() - 5));
+  }
+  // Moves onto the button, `shift` pixels right and down of its centre.
+  void ToButton(int n, int shift) {
+    QTest::mouseMove(Window()->windowHandle(), Centre(n) + QPoint(shift, shift));
+  }
+  void Click(int n) { QTest::mouseClick(Window()->windowHandle(), Qt::LeftButton, {}, Centre(n)); }
+
+ private:
+  QWidget* Window() {
+    QWidget* window = form_.Window();
+    if (!window) throw std::runtime_error("the menu window is gone");
+    if (!window->isVisible() || !QTest::qWaitForWindowExposed(window)) {
+      throw std::runtime_error("the menu window is not on the screen");
+    }
+    return window;
+  }
+  QPoint Centre(int n) {
+    const QWidget* label = form_.ControlWidget(ButtonName(n));
+    return label->mapTo(Window(), label->rect().center());
+  }
+
+  QtForm& form_;
+};
+
+std::string MenuLine(const std::string& line) {
+  return line + "\r\n";
+}
+
+}  // namespace
+
+MemorySample SampleMemory() {
+  return {ResidentBytes(), PeakResidentBytes()};
+}
+
+void WriteSoakDisc(const std::filesystem::path& folder) {
+  const media::PcmFormat format{22050, 1, 16};
+  auto tone = [&format](std::vector<double> hertz, int ms) {
+    media::Tone t;
+    t.freqs_hz = std::move(hertz);
+    t.ms = ms;
+    return media::wav(t, format);
+  };
+  WriteBytes(folder / "over.wav", tone({1760}, 40));
+  WriteBytes(folder / "click.wav", tone({880, 1320}, 100));
+  WriteBytes(folder / "welcome.wav", tone({523.25, 659.25}, 300));
+  WriteBytes(folder / "ambient.wav", tone({110, 220}, 1000));
+  WriteBytes(folder / "back.bmp", Bmp(300, 200));
+
+  std::string menu;
+  for (const char* line :
+       {"Title=Soak", "BigBan.text=Soak", "Main.HavePicture=True", "Main.BackPicture=back.bmp",
+        "BgSound=True ambient.wav", "WelcomeSound=True welcome.wav", "PlaySound=True",
+        "UnderLine=True", "HighLight=True"}) {
+    menu += MenuLine(line);
+  }
+  for (int n = 1; n <= kButtons; ++n) {
+    const std::string key = "CommandButton" + std::to_string(n);
+    menu += MenuLine(key + ".caption=Button " + std::to_string(n));
+    menu += MenuLine(key + ".oversound=over.wav");
+    menu += MenuLine(key + ".clicksound=click.wav");
+    menu += MenuLine(key + ".highcolor=255");
+    menu += MenuLine(key + ".command=" +
+                     (n == kReloadButton ? "SETFILE=" + (folder / "vudur.pmf").string()
+                                         : "alert:Message " + std::to_string(n)));
+  }
+  WriteBytes(folder / "vudur.pmf", menu);
+}
+
+SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
+                   const std::function<void(const SoakCounts&, const MemorySample&)>& progress) {
+  CountingSound sound(platform.sound);
+  Program program(Platform{platform.ui, platform.runTime, platform.shell, sound, platform.mci});
+  BoxAnswerer answerer;
+  qApp->installEventFilter(&answerer);
+  Dispatch(platform.runTime, [&] { program.Main(); });
+  auto* form = dynamic_cast<QtForm*>(&program.autoMain().form());
+  if (!form || !form->Window()) throw std::runtime_error("the menu window did not open");
+  Pointer pointer(*form);
+
+  // A visit to the button `n`: from the background onto the button, then a little on it.
+  SoakCounts counts;
+  auto visit = [&](int n, long step) {
+    pointer.ToBackground(static_cast<int>(step % 40));
+    pointer.ToButton(n, 0);
+    pointer.ToButton(n, static_cast<int>(step % 5) - 2);
+    counts.moves += 3;
+    ++counts.visits;
+  };
+  auto click = [&](int n) {
+    pointer.Click(n);
+    ++counts.clicks;
+    if (n == kReloadButton) ++counts.reloads;
+  };
+
+  // Warm-up: every button visited and clicked once, so that every path has run before measuring.
+  for (int n = 1; n <= kButtons; ++n) {
+    visit(n, n);
+    click(n);
+  }
+  const long sounds = sound.played["over.wav"], clickSounds = sound.played["click.wav"];
+  const long boxes = answerer.answered;
+  counts = {};
+  QApplication::processEvents();
+  SoakResult result;
+  result.start = SampleMemory();
+  progress(counts, result.start);
+
+  for (long step = 0; counts.moves + 3 <= plan.moves; ++step) {
+    const int n = static_cast<int>(step % kButtons) + 1;
+    visit(n, step);
+    // The clicks spread evenly over the visits.
+    if (counts.clicks * (plan.moves / 3) < (step + 1) * plan.clicks) click(n);
+    if ((step + 1) % 5000 == 0) progress(counts, SampleMemory());
+  }
+  while (counts.moves < plan.moves) pointer.ToBackground(static_cast<int>(counts.moves++));
+  counts.overSounds = sound.played["over.wav"] - sounds;
+  counts.clickSounds = sound.played["click.wav"] - clickSounds;
+  counts.boxesAnswered = answerer.answered - boxes;
+  QApplication::processEvents();
+  result.end = SampleMemory();
+  result.counts = counts;
+  progress(counts, result.end);
+  qApp->removeEventFilter(&answerer);
+  form->Unload();
+  QApplication::processEvents();
+  return result;
+}
+
+}  // namespace pennon::test
