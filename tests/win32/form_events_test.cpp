@@ -8,16 +8,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// The log without pointer moves: where the test is not about the pointer, the real one (wherever
-// the display has it) may pass over a new window.
-Log WithoutMoves(const Log& log) {
-  Log kept;
-  for (const std::string& line : log) {
-    if (line.rfind("MouseMove", 0) != 0) kept.push_back(line);
-  }
-  return kept;
-}
-
 FormDesign TwoLabels() {
   FormDesign form;
   form.name = "Menu";
@@ -38,7 +28,7 @@ TEST_F(Win32FormEvents, LoadAndResizeAtTheFirstShowOnly) {
   Make(TwoLabels()).ShowModeless();
   form_->Hide();
   form_->ShowModeless();
-  EXPECT_EQ(WithoutMoves(events_.log), (Log{"Load", "Resize"}));
+  EXPECT_EQ(events_.log, (Log{"Load", "Resize"}));
 }
 
 TEST_F(Win32FormEvents, PressGivesDownUpClickInThatOrder) {
@@ -98,7 +88,7 @@ TEST_F(Win32FormEvents, AModalShowReturnsWhenItsTimerUnloadsTheWindow) {
   events_.onTimer = [this](const std::string&) { form_->Unload(); };
   form_->Show(ShowMode::Modal, nullptr);
   EXPECT_FALSE(form_->Loaded());
-  EXPECT_EQ(WithoutMoves(events_.log), (Log{"Load", "Resize", "Timer tick"}));
+  EXPECT_EQ(events_.log, (Log{"Load", "Resize", "Timer tick"}));
 }
 
 TEST_F(Win32FormEvents, EnterAndEscPressTheDefaultAndTheCancelButton) {
@@ -124,7 +114,7 @@ TEST_F(Win32FormEvents, EnterAndEscPressTheDefaultAndTheCancelButton) {
   PostMessageW(win32_->Window(), WM_KEYDOWN, VK_RETURN, 0);
   PostMessageW(win32_->Window(), WM_KEYDOWN, VK_ESCAPE, 0);
   Pump();
-  EXPECT_EQ(WithoutMoves(events_.log), (Log{"Click ok", "Click cancel"}));
+  EXPECT_EQ(events_.log, (Log{"Click ok", "Click cancel"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "win32_support.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -28,15 +30,40 @@ std::string TempFolder::Write(const std::string& name, const std::string& bytes)
   return path;
 }
 
-// The pointer is parked away from the windows, which open in the middle of the screen. Wine
-// moves the pointer only for a program with an active window: parked again at the end, while
-// the window is still there, so that the next test's window does not open under it.
-FormTest::FormTest() : platform_(folder_.path(), L"pennon.exe") {
-  SetCursorPos(0, 0);
+// Wine hands SetCursorPos on to the X server only when it changes the position that Wine's own
+// server recorded last, and that record goes stale whenever the pointer moves without Wine: Xvfb
+// resets when its last client leaves, between two test processes, and so puts the pointer back
+// in the middle of the screen, where the windows open. The pointer therefore goes to a
+// neighbouring point first. GetCursorPos reads the X pointer only once Wine's record is over
+// 100 ms old: the corner counts as reached on such a reading, with messages handled meanwhile.
+bool ParkPointer() {
+  constexpr ULONGLONG kRecordAge = 150, kLimit = 5000;
+  const ULONGLONG start = GetTickCount64();
+  ULONGLONG moved = 0;
+  while (GetTickCount64() - start < kLimit) {
+    const ULONGLONG now = GetTickCount64();
+    if (moved == 0) {
+      SetCursorPos(1, 1);
+      SetCursorPos(0, 0);
+      moved = now;
+    }
+    POINT at;
+    if (now - moved > kRecordAge && GetCursorPos(&at)) {
+      if (at.x == 0 && at.y == 0) return true;
+      moved = 0;  // the display did not take the move: again
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  return false;
 }
 
-FormTest::~FormTest() {
-  SetCursorPos(0, 0);
+FormTest::FormTest() : platform_(folder_.path(), L"pennon.exe") {
+  if (!ParkPointer()) ADD_FAILURE() << "the pointer stays off the screen's top-left corner";
 }
 
 Win32Form& FormTest::Make(const FormDesign& design) {

@@ -54,11 +54,15 @@ class TempFolder {
   std::string path_;
 };
 
-// A form of `design` on a fresh platform whose program folder is a temporary folder.
+// Puts the pointer in the screen's top-left corner, away from the windows, which open in the
+// middle, and waits until the display has it there; false if it never does.
+bool ParkPointer();
+
+// A form of `design` on a fresh platform whose program folder is a temporary folder; the pointer
+// is parked first, so that a new window gets no pointer event that its test did not post.
 class FormTest {
  protected:
   FormTest();
-  ~FormTest();
   Win32Form& Make(const FormDesign& design);
   // Puts the pointer at a point of the client area, posts a pointer message there and handles
   // what is waiting.
