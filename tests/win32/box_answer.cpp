@@ -1,8 +1,9 @@
 // pennon-box-answer: answers a window of another process, for tests of the real pennon.exe.
 //   pennon-box-answer TITLE ANSWER [SECONDS]
-// Waits (10 s unless told) for a visible top-level window titled TITLE. A message box ("#32770")
-// gets ANSWER (1 OK, 6 Yes, 7 No) after its text is printed as "Box TITLE: TEXT"; any other
-// window is closed when ANSWER is "close". Exits 0 when it answered, 1 when nothing came.
+// Waits (10 s unless told) for a visible top-level window titled TITLE, or for any message box
+// when TITLE is "*". A message box ("#32770") gets ANSWER (1 OK, 6 Yes, 7 No) after its title
+// and text are printed as "Box TITLE: TEXT"; any other window is closed when ANSWER is "close".
+// Exits 0 when it answered, 1 when nothing came.
 #include <windows.h>
 
 #include <cstdlib>
@@ -35,11 +36,12 @@ int main(int argc, char** argv) {
     Print("usage: pennon-box-answer TITLE ANSWER [SECONDS]");
     return 2;
   }
+  const bool anyBox = std::string(argv[1]) == "*";
   const std::wstring title = pennon::Wide(argv[1]);
   const std::string answer = argv[2];
   const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
   for (int waited = 0; waited < seconds * 20; ++waited, Sleep(50)) {
-    HWND window = FindWindowW(nullptr, title.c_str());
+    HWND window = anyBox ? FindWindowW(L"#32770", nullptr) : FindWindowW(nullptr, title.c_str());
     if (window == nullptr || !IsWindowVisible(window)) continue;
     wchar_t className[64];
     GetClassNameW(window, className, 64);
@@ -47,7 +49,9 @@ int main(int argc, char** argv) {
       std::string text;
       EnumChildWindows(window, KeepStaticText, reinterpret_cast<LPARAM>(&text));
       if (text.empty()) continue;  // not filled in yet
-      Print("Box " + std::string(argv[1]) + ": " + text);
+      wchar_t boxTitle[256];
+      GetWindowTextW(window, boxTitle, 256);
+      Print("Box " + pennon::Utf8(boxTitle) + ": " + text);
       PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(std::atoi(answer.c_str())), 0);
     } else if (answer == "close") {
       PostMessageW(window, WM_CLOSE, 0, 0);
