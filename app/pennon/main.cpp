@@ -1,7 +1,11 @@
 // pennon: the start-up menu on the Qt backend. PENNON_TRACE=1 writes the trace to stderr;
 // PENNON_REPORT_FIRST_PAINT=1 writes the menu window's first paint time since the process
-// started (and PENNON_EXIT_AFTER_FIRST_PAINT=1 ends the process right after it), for start-up
-// measurements.
+// started (and PENNON_EXIT_AFTER_FIRST_PAINT=1 ends the process right after it), and
+// PENNON_REPORT_MOVIE_FIRST_FRAME=1 the time from a movie's open to its first frame (and
+// PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME=1 ends the process then), for start-up measurements.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -25,6 +29,16 @@ int main(int argc, char** argv) {
     pennon::ReportFirstPaint(
         [&menuWindow] { return pennon::WidgetForHandle(menuWindow.Handle("")); },
         pennon::EnvironmentSwitchOn("PENNON_EXIT_AFTER_FIRST_PAINT"));
+  }
+  if (pennon::EnvironmentSwitchOn("PENNON_REPORT_MOVIE_FIRST_FRAME")) {
+    qt.mciDevice().ReportFirstFrames(
+        [exitAfter = pennon::EnvironmentSwitchOn("PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME")](
+            std::chrono::milliseconds sinceOpen) {
+          std::fprintf(stderr, "movie-first-frame-ms %lld\n",
+                       static_cast<long long>(sinceOpen.count()));
+          std::fflush(stderr);
+          if (exitAfter) std::_Exit(0);
+        });
   }
   pennon::Dispatch(platform.runTime, [&] { program.Main(); });
   return qt.Exec();

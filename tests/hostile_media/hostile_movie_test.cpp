@@ -76,7 +76,6 @@ struct BrokenMovie {
   const char* file;
   std::function<std::string()> bytes;
   Outcome outcome;
-  const char* skip = nullptr;  // why the case cannot run yet
 };
 
 void PrintTo(const BrokenMovie& file, std::ostream* out) {
@@ -149,9 +148,7 @@ const BrokenMovie kBrokenMovies[] = {
        PutLittleAt(avi, format + kStrfByteRate, 2, 4);
        return avi;
      },
-     Outcome::kErrorCode,
-     "the play waits as long as the sound track claims to last (2 h 27 min): the device's stall "
-     "guard takes the sound's clock for progress"},
+     Outcome::kErrorCode},
     {"NoFrameRate", "frame-rate.avi",
      [] {
        return WithFields(
@@ -217,7 +214,6 @@ TEST_F(MovieFixture, TheUnbrokenMoviePlaysToTheEnd) {
 class HostileMovie : public MovieFixture, public ::testing::WithParamInterface<BrokenMovie> {};
 
 TEST_P(HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {
-  if (GetParam().skip) GTEST_SKIP() << GetParam().skip;
   // The unbroken movie first, so that the decoders' own memory is in place before measuring.
   ASSERT_EQ(Play("whole.avi", Movie()), std::vector<int>(7, 0));
   const std::size_t before = ResidentBytes();

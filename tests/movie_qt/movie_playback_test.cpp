@@ -3,15 +3,20 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "media_writer.h"
 #include "movie_support.h"
@@ -96,6 +101,38 @@ TEST_F(MoviePlayback, PlayWaitReturnsAtTheEndWithTheLastFramesDrawnInTheBox) {
   QApplication::processEvents();
   EXPECT_EQ(window.box()->grab().toImage().pixel(kWidth / 2, kHeight - 4),
             test::BoxWindow::kBoxColour);
+}
+
+// The menu window is shown just before the movie opens: the open lets it reach the screen
+// first, so that it is never seen blank while the decoder starts.
+TEST_F(MoviePlayback, AWindowShownJustBeforeTheOpenIsOnScreenWhenTheOpenReturns) {
+  const std::string file = dir.Write("bars.avi", test::BarsAvi(kWidth, kHeight, 3));
+  if (QGuiApplication::platformName() != "xcb") {
+    GTEST_FAIL() << "needs an X display: run under xvfb-run";
+  }
+  QWidget shown;
+  shown.resize(200, 100);
+  shown.show();
+  ASSERT_FALSE(shown.windowHandle()->isExposed())
+      << "the display maps a window a moment after it is shown";
+  ASSERT_EQ(test::Send(mci, test::OpenCommand(file, "m")), 0);
+  EXPECT_TRUE(shown.windowHandle()->isExposed());
+  EXPECT_EQ(test::Send(mci, "close m"), 0);
+}
+
+TEST_F(MoviePlayback, TheFirstFrameIsReportedOnceWithTheTimeSinceTheOpen) {
+  const std::string file = dir.Write("bars.avi", test::BarsAvi(kWidth, kHeight, kFrames));
+  test::BoxWindow window(kWidth, kHeight);
+  std::vector<std::chrono::milliseconds> reports;
+  mci.ReportFirstFrames([&](std::chrono::milliseconds sinceOpen) { reports.push_back(sinceOpen); });
+  QElapsedTimer wholePlay;
+  wholePlay.start();
+  ASSERT_EQ(PlayInBox(mci, file, window), 0);
+  const std::chrono::milliseconds whole(wholePlay.elapsed());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_GE(reports[0].count(), 0);
+  EXPECT_LE(reports[0], whole);
+  EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
 }
 
 TEST_F(MoviePlayback, TheSoundTrackPlaysOnTheSoundServer) {

@@ -2,6 +2,8 @@
 // and checks the streams on the server and what its sink played.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -63,6 +65,22 @@ class QtSoundPlayback : public testing::Test {
   test::TempDir dir_;
   std::optional<QtSound> sound_;
 };
+
+// Opening the sound output waits for a window on its way to the screen, so that the window is
+// drawn first; the sound then starts by itself.
+TEST_F(QtSoundPlayback, ASoundAskedForAsAWindowAppearsStartsOnceTheWindowIsOnScreen) {
+  if (QGuiApplication::platformName() != "xcb") {
+    GTEST_FAIL() << "needs an X display: run under xvfb-run";
+  }
+  QWindow window;
+  window.resize(200, 100);
+  window.show();
+  ASSERT_FALSE(window.isExposed()) << "the display maps a window a moment after it is shown";
+  sound_->PlaySoundFile("long.wav", kSndAsync);
+  EXPECT_TRUE(test::SinkInputs().empty());
+  ASSERT_TRUE(WaitForOneStream());
+  EXPECT_TRUE(window.isExposed());
+}
 
 TEST_F(QtSoundPlayback, OneShotPlaysAsAStreamThatEndsByItself) {
   sound_->PlaySoundFile("tone.wav", kSndAsync);

@@ -44,16 +44,16 @@ class FirstPaintFilter final : public QObject {
     QWidget* window = window_();
     auto* widget = static_cast<QWidget*>(watched);
     if (window == nullptr || (widget != window && !window->isAncestorOf(widget))) return false;
-    std::fprintf(stderr, "first-paint-ms %.0f\n", MillisecondsSinceProcessStart());
-    std::fflush(stderr);
     qApp->removeEventFilter(this);
-    if (exitAfter_) {
-      // After the paint under way, straight out: the measurement needs no orderly shutdown.
-      QTimer::singleShot(0, [] {
-        std::fflush(nullptr);
-        std::_Exit(0);
-      });
-    }
+    // The paint under way draws the whole window (its labels and pictures, loading the fonts
+    // they need) and hands the frame to the display; a zero timer runs once it is done, so the
+    // figure covers the complete first frame of every program measured the same way.
+    QTimer::singleShot(0, [exitAfter = exitAfter_] {
+      std::fprintf(stderr, "first-paint-ms %.0f\n", MillisecondsSinceProcessStart());
+      std::fflush(stderr);
+      // The measurement needs no orderly shutdown.
+      if (exitAfter) std::_Exit(0);
+    });
     deleteLater();
     return false;
   }

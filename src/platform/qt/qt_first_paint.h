@@ -15,9 +15,9 @@ double MillisecondsSinceProcessStart();
 // True when the environment variable is set to "1".
 bool EnvironmentSwitchOn(const char* name);
 
-// Writes "first-paint-ms N" to stderr when the first paint event reaches the window that
-// `window` names at that moment (nullptr: none yet) or a widget inside it. With `exitAfter`, the
-// process then ends with status 0 once that paint is done. Installs an event filter on the
+// Writes "first-paint-ms N" to stderr once the first paint of the window that `window` names at
+// that moment (nullptr: none yet), or of a widget inside it, is complete. With `exitAfter`, the
+// process then ends with status 0. Installs an event filter on the
 // application, which must exist; the filter removes itself after the report.
 void ReportFirstPaint(std::function<QWidget*()> window, bool exitAfter);
 

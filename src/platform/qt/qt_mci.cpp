@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/qt_handles.h"
@@ -71,6 +72,10 @@ int QtMci::SendString(const std::string& command, std::string& reply, int replyL
   return code;
 }
 
+void QtMci::ReportFirstFrames(std::function<void(std::chrono::milliseconds)> report) {
+  reportFirstFrame_ = std::move(report);
+}
+
 bool QtMci::ErrorString(int code, std::string& text, int length) {
   const std::optional<std::string> message = MciErrorMessage(code);
   if (!message || length <= 0) return false;
@@ -85,7 +90,7 @@ int QtMci::Open(const MciCommand& command) {
   if (movies_.count(alias)) return kMciDuplicateAlias;
   const std::string host = paths_.ToHost(command.device);
   if (command.device.empty() || !IsFile(host)) return kMciFileNotFound;
-  auto movie = std::make_shared<MoviePlayer>(host);
+  auto movie = std::make_shared<MoviePlayer>(host, reportFirstFrame_);
   if (const int code = movie->Load(); code != 0) return code;
   // The load waited; the alias may have been taken meanwhile.
   return movies_.emplace(alias, std::move(movie)).second ? 0 : kMciDuplicateAlias;

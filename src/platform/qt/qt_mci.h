@@ -1,6 +1,8 @@
 // The multimedia command-string device on Qt: plays movies into picture boxes.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,11 +28,16 @@ class QtMci final : public Mci {
   int SendString(const std::string& command, std::string& reply, int replyLength) override;
   bool ErrorString(int code, std::string& text, int length) override;
 
+  // For start-up measurements: called once for each movie opened from now on, when its first
+  // frame reaches its box, with the time since its open was asked for.
+  void ReportFirstFrames(std::function<void(std::chrono::milliseconds)> report);
+
  private:
   int Open(const MciCommand& command);
   int Run(const MciCommand& command, std::string& reply);
 
   const PathMapper& paths_;
+  std::function<void(std::chrono::milliseconds)> reportFirstFrame_;
   // By alias in lower case. Shared so that a movie closed while its play waits lives on until
   // that wait has returned.
   std::map<std::string, std::shared_ptr<MoviePlayer>> movies_;

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/mci_command.h"
+#include "platform/qt/qt_screen_arrival.h"
 
 namespace pennon {
 namespace {
@@ -39,7 +40,9 @@ std::string FileStart(const std::string& path) {
 
 }  // namespace
 
-MoviePlayer::MoviePlayer(std::string hostPath) : hostPath_(std::move(hostPath)) {
+MoviePlayer::MoviePlayer(std::string hostPath,
+                         std::function<void(std::chrono::milliseconds)> reportFirstFrame)
+    : hostPath_(std::move(hostPath)), reportFirstFrame_(std::move(reportFirstFrame)) {
   const std::string start = FileStart(hostPath_);
   if (const auto size = AviFrameSize(start)) headerSize_ = QSize(size->first, size->second);
   if (const auto duration = AviDuration(start)) {
@@ -53,6 +56,10 @@ MoviePlayer::~MoviePlayer() {
 }
 
 int MoviePlayer::Load() {
+  sinceLoad_.start();
+  // Starting a decoder takes long enough to be seen: the window the movie plays in, shown just
+  // before, is drawn first.
+  LetShownWindowsReachTheScreen();
   // Qt's GStreamer player crashes when it cannot build its pipeline; with no decoder at all the
   // file cannot be played, and the device says so instead.
   if (QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty()) return kMciInvalidFile;
@@ -66,7 +73,11 @@ int MoviePlayer::Load() {
   }
   connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MoviePlayer::OnStatus);
   connect(player_, &QMediaPlayer::errorOccurred, this, [this] { Finish(kMciInvalidFile); });
-  connect(player_, &QMediaPlayer::positionChanged, this, &MoviePlayer::NoteProgress);
+  // A movie with pictures moves on by its frames; the position alone follows the sound's clock,
+  // which a broken sound header can stretch to hours.
+  connect(player_, &QMediaPlayer::positionChanged, this, [this] {
+    if (!player_->hasVideo()) NoteProgress();
+  });
   connect(sink_, &QVideoSink::videoFrameChanged, this, &MoviePlayer::OnFrame);
   player_->setSource(QUrl::fromLocalFile(QString::fromStdString(hostPath_)));
   return Wait(Phase::kLoading);
@@ -150,7 +161,12 @@ void MoviePlayer::NoteProgress() {
 
 void MoviePlayer::OnFrame(const QVideoFrame& frame) {
   NoteProgress();
-  if (surface_ && frame.isValid()) surface_->SetFrame(frame);
+  if (!surface_ || !frame.isValid()) return;
+  surface_->SetFrame(frame);
+  if (reportFirstFrame_) {
+    reportFirstFrame_(std::chrono::milliseconds(sinceLoad_.elapsed()));
+    reportFirstFrame_ = nullptr;
+  }
 }
 
 void MoviePlayer::OnTick() {
@@ -159,7 +175,10 @@ void MoviePlayer::OnTick() {
     if (now > kLoadLimit.count()) Finish(kMciDeviceNotReady);
     return;
   }
-  const qint64 expectedEnd = std::max<qint64>(headerDuration_.count(), player_->duration());
+  // The file's own header says how long its pictures last; the decoder's length, which a broken
+  // sound track can stretch, counts only when the header gives none.
+  const qint64 expectedEnd =
+      headerDuration_.count() > 0 ? headerDuration_.count() : player_->duration();
   if (now > expectedEnd + kStallLimit.count() && now - lastProgressMs_ > kStallLimit.count()) {
     Finish(kMciDeviceNotReady);
   }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSize>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,10 @@ namespace pennon {
 
 class MoviePlayer final : public QObject {
  public:
-  // An existing host file. Nothing is loaded until Load.
-  explicit MoviePlayer(std::string hostPath);
+  // An existing host file. Nothing is loaded until Load. `reportFirstFrame`, when set, is called
+  // once the first frame reaches the box it is drawn in, with the time since Load began.
+  explicit MoviePlayer(std::string hostPath,
+                       std::function<void(std::chrono::milliseconds)> reportFirstFrame = {});
   ~MoviePlayer() override;
   MoviePlayer(const MoviePlayer&) = delete;
   MoviePlayer& operator=(const MoviePlayer&) = delete;
@@ -53,6 +56,8 @@ class MoviePlayer final : public QObject {
   void OnTick();
 
   std::string hostPath_;
+  std::function<void(std::chrono::milliseconds)> reportFirstFrame_;
+  QElapsedTimer sinceLoad_;
   std::optional<QSize> headerSize_;
   std::chrono::milliseconds headerDuration_{0};
   QMediaPlayer* player_ = nullptr;

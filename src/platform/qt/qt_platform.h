@@ -45,6 +45,8 @@ class QtPlatform {
   QtPlatform& operator=(const QtPlatform&) = delete;
 
   Platform platform() { return Platform{ui_, runTime_, shell_, sound_, mci_}; }
+  // The multimedia device itself, for start-up measurements.
+  QtMci& mciDevice() { return mci_; }
   // Runs the event loop until the last window closes; the process's exit status.
   int Exec();
 

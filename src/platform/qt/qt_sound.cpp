@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "wav_data.h"
+#include "platform/qt/qt_screen_arrival.h"
 
 namespace pennon {
 namespace {
@@ -111,6 +111,8 @@ QtSound::~QtSound() {
 }
 
 void QtSound::Stop() {
+  arrivalWait_.reset();
+  pending_.reset();
   if (!sink_) return;
   sink_->stop();
   sink_.reset();
@@ -125,20 +127,32 @@ void QtSound::PlaySoundFile(const std::string& file, int flags) {
   if (path.empty()) return;
   std::optional<WavSound> sound = LoadWavFile(path);
   if (!sound) return;
+  pending_ = Pending{std::move(*sound), (flags & kSndLoop) != 0};
+  // Opening the sound output the first time takes a few milliseconds: a window on its way to
+  // the screen is drawn first (the sound follows too soon after to be heard as late).
+  arrivalWait_ = std::make_unique<QObject>();
+  WhenShownWindowsReachTheScreen(arrivalWait_.get(), [this] { StartPending(); });
+}
+
+void QtSound::StartPending() {
+  if (!pending_) return;
+  Pending pending = std::move(*pending_);
+  pending_.reset();
+  WavSound& sound = pending.sound;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return;
 
-  const bool loop = (flags & kSndLoop) != 0;
-  if (!loop) AppendSilence(*sound, kTrailingSilenceMs);
+  const bool loop = pending.loop;
+  if (!loop) AppendSilence(sound, kTrailingSilenceMs);
   QAudioFormat format;
-  format.setSampleRate(sound->sampleRate);
-  format.setChannelCount(sound->channels);
-  format.setSampleFormat(ToQt(sound->format));
+  format.setSampleRate(sound.sampleRate);
+  format.setChannelCount(sound.channels);
+  format.setSampleFormat(ToQt(sound.format));
   sink_ = std::make_unique<QAudioSink>(device, format);
   // A loop keeps half a second queued on the server, so that a busy moment of the program
   // never opens a gap in it; one-shots keep the default, which starts them soonest.
   if (loop) sink_->setBufferSize(format.bytesForDuration(500000));
-  auto* source = new PcmSource(std::move(sound->samples), loop, sink_.get());
+  auto* source = new PcmSource(std::move(sound.samples), loop, sink_.get());
   source->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   if (!loop) {
     // Ends the stream once the sound has been handed over, so that nothing lingers on the

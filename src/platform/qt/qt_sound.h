@@ -2,12 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
+#include "platform/qt/wav_data.h"
 
 class QAudioSink;
+class QObject;
 
 namespace pennon {
 
@@ -28,15 +31,25 @@ class QtSound final : public Sound {
 
   // Stops the sound that plays, then plays the file: once (returning at once) or, with the loop
   // flag, over and over until the next call. An empty name or an unplayable file stops only.
+  // While a window just shown is on its way to the screen, the sound starts once it is there.
   void PlaySoundFile(const std::string& file, int flags) override;
 
  private:
+  struct Pending {
+    WavSound sound;
+    bool loop;
+  };
+
   void Stop();
+  void StartPending();
 
   std::string programFolder_;
   PathMapper mapper_;
   // The one output stream; it owns the source that feeds it.
   std::unique_ptr<QAudioSink> sink_;
+  // A sound asked for while a window was on its way to the screen, and the wait for it.
+  std::optional<Pending> pending_;
+  std::unique_ptr<QObject> arrivalWait_;
 };
 
 }  // namespace pennon
