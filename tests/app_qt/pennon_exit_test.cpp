@@ -31,11 +31,11 @@ TEST_F(PennonProcessExitTest, ExitButtonStartsTheCloseCommandAndEndsWithStatusZe
                                  "RunOnClose=path+\\close.sh"}));
     ASSERT_NO_FATAL_FAILURE(Start({}));
     const std::string window = WaitForWindow(pennon_, "^Closing - Quillmark Pennon 3\\.0$");
-    ASSERT_FALSE(window.empty()) << "the menu window did not appear";
+    ASSERT_FALSE(window.empty()) << "the menu window did not appear\n" << Trace();
     ClickExitButton(window);
     if (c.boxTitle != nullptr) {
       const std::string box = WaitForWindow(pennon_, c.boxTitle);
-      ASSERT_FALSE(box.empty()) << "no confirmation box appeared";
+      ASSERT_FALSE(box.empty()) << "no confirmation box appeared\n" << Trace();
       EXPECT_TRUE(PressReturnUntilEnded(pennon_, box)) << "Return did not end the program";
     }
     EXPECT_EQ(ExitStatus(), 0);

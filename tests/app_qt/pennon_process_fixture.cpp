@@ -9,6 +9,7 @@ namespace pennon::test {
 
 void PennonProcessFixture::SetUp() {
   if (const std::string missing = MissingDisplay(); !missing.empty()) GTEST_FAIL() << missing;
+  if (const std::string failure = HoldDisplay(); !failure.empty()) GTEST_FAIL() << failure;
   // The program looks for its menu file beside itself: each test has its own disc.
   std::filesystem::copy_file(PENNON_PROGRAM, disc_.path() / "pennon");
 }

@@ -14,7 +14,8 @@ namespace pennon::test {
 
 class PennonProcessFixture : public ::testing::Test {
  protected:
-  // Fails the test without an X display; puts the program on the disc.
+  // Fails the test without an X display, holds a connection to it (see HoldDisplay); puts the
+  // program on the disc.
   void SetUp() override;
   void TearDown() override;
 

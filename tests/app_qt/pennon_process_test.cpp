@@ -58,7 +58,7 @@ TEST_F(PennonProcessTest, BrokenDiscShowsItsBoxUntilReturnIsPressed) {
     if (c.menu != nullptr) Write("vudur.pmf", c.menu);
     ASSERT_NO_FATAL_FAILURE(Start(c.arguments));
     const std::string box = WaitForWindow(pennon_, c.boxTitle);
-    ASSERT_FALSE(box.empty()) << "no window titled " << c.boxTitle << " appeared";
+    ASSERT_FALSE(box.empty()) << "no window titled " << c.boxTitle << " appeared\n" << Trace();
     EXPECT_TRUE(PressReturnUntilEnded(pennon_, box)) << "Return did not close the box";
     EXPECT_EQ(ExitStatus(), c.status);
     const std::string trace = Trace();
@@ -74,7 +74,7 @@ TEST_F(PennonProcessTest, GoodDiscPlaysItsWelcomeAndShowsItsMenuUntilExit) {
   ASSERT_NO_FATAL_FAILURE(Start({}));
 
   const std::string window = WaitForWindow(pennon_, "^Harbour Charts - Quillmark Pennon 3\\.0$");
-  ASSERT_FALSE(window.empty()) << "the menu window did not appear";
+  ASSERT_FALSE(window.empty()) << "the menu window did not appear\n" << Trace();
   bool streamSeen = false;
   for (int attempt = 0; attempt < 200 && !streamSeen; ++attempt) {
     const std::vector<qint64> owners = StreamOwners();

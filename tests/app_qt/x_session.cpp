@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include <xcb/xcb.h>
+
 #include <QThread>
 #include <chrono>
 #include <cstdlib>
@@ -27,6 +29,30 @@ std::string MissingSoundServer() {
          "scripts/with-pulseaudio, as scripts/test does)";
 }
 
+std::string HoldDisplay() {
+  struct Connection {
+    xcb_connection_t* handle = nullptr;
+    ~Connection() { xcb_disconnect(handle); }
+  };
+  static Connection held;
+  static const std::string failure = []() -> std::string {
+    // A refused connection means the server is in a reset that the previous test program's
+    // last client started; it takes connections again within moments.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      held.handle = xcb_connect(nullptr, nullptr);
+      if (xcb_connection_has_error(held.handle) == 0) return {};
+      xcb_disconnect(held.handle);
+      held.handle = nullptr;
+      if (std::chrono::steady_clock::now() >= deadline) {
+        return "cannot connect to the X display that DISPLAY names";
+      }
+      QThread::msleep(20);
+    }
+  }();
+  return failure;
+}
+
 ToolResult RunTool(const QString& program, const QStringList& arguments, int timeoutMs) {
   QProcess tool;
   tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -40,7 +66,7 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, int tim
           tool.readAllStandardOutput().toStdString()};
 }
 
-std::string WaitForWindow(const QProcess& process, const std::string& title, int timeoutMs) {
+std::string WaitForWindow(QProcess& process, const std::string& title, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   const QString name = QString::fromStdString(title);
   while (std::chrono::steady_clock::now() < deadline && process.state() == QProcess::Running) {
@@ -54,7 +80,8 @@ std::string WaitForWindow(const QProcess& process, const std::string& title, int
     if (byName.status == 0 && !byName.out.empty()) {
       return byName.out.substr(0, byName.out.find('\n'));
     }
-    QThread::msleep(100);
+    // Waiting on the process (not sleeping) lets it see the program end and drains its stderr.
+    process.waitForFinished(100);
   }
   return {};
 }

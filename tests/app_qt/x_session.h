@@ -14,6 +14,14 @@ namespace pennon::test {
 std::string MissingDisplay();
 std::string MissingSoundServer();
 
+// Holds a connection to the X display from the first call until this process ends; empty once it
+// holds, otherwise why it cannot. An X server started without -noreset (as xvfb-run and
+// scripts/test start Xvfb) resets whenever its last client leaves and refuses connections while
+// it does. Between two programs under test only short-lived xdotool runs are connected, so
+// without a client that stays the program could start during a reset, fail to open the display
+// and end before showing any window.
+std::string HoldDisplay();
+
 struct ToolResult {
   int status = -1;  // -1: did not start or did not finish in time
   std::string out;
@@ -23,8 +31,9 @@ struct ToolResult {
 ToolResult RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000);
 
 // The first mapped window of `process` whose title matches the regular expression `title`, once
-// it appears (within `timeoutMs`); empty when it does not or the process ends first.
-std::string WaitForWindow(const QProcess& process, const std::string& title, int timeoutMs = 60000);
+// it appears (within `timeoutMs`); empty when it does not or the process ends first (noticed as
+// soon as it happens, and its standard error is kept for reading).
+std::string WaitForWindow(QProcess& process, const std::string& title, int timeoutMs = 60000);
 
 // Gives `window` the keyboard focus and presses Return, again until `process` has ended (a key
 // may come before the window takes input); whether it ended.
