@@ -14,12 +14,13 @@ as_root() {
   fi
 }
 
-# Starts a private X server on a free display and exports DISPLAY. Stop it with stop_xvfb.
+# Starts a private X server on a free display and exports DISPLAY. Stop it with stop_xvfb. The
+# server never resets: a reset when its last client leaves would refuse the next test program.
 PENNON_XVFB_PID=""
 start_xvfb() {
   local display_file
   display_file=$(mktemp "${TMPDIR:-/tmp}/pennon-display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
   PENNON_XVFB_PID=$!
   local _
   for _ in $(seq 100); do
