@@ -1,5 +1,8 @@
 // The menu window's load: reset, debug warning, the reading pass applying each key in file order,
 // then the start sequence.
+#include <set>
+#include <string>
+
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "menufile/conversions.h"
@@ -19,7 +22,22 @@ void AutoMain::Load() {
   }
   ReadMenuFile(platform_.runTime, autoRun_.CurrentMenuFile,
                [this](const std::string& item) { ApplyItem(item); });
+  PrepareButtonSounds();
   StartSequence();
+}
+
+// The buttons' sounds are read ahead while the window opens, so that the first hover plays at
+// once.
+void AutoMain::PrepareButtonSounds() {
+  if (!settings_.PlaySound) return;
+  std::set<std::string> files;
+  for (int n = 1; n <= kButtonCount; ++n) {
+    files.insert(settings_.button(n).oversound);
+    files.insert(settings_.button(n).clicksound);
+  }
+  for (const std::string& file : files) {
+    if (!file.empty()) platform_.sound.PrepareSoundFile(file);
+  }
 }
 
 void AutoMain::ApplyItem(const std::string& item) {

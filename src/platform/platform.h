@@ -71,6 +71,10 @@ class Sound {
   // Plays a WAV file, replacing the sound that plays; 1 returns at once, 8 loops. Failures are
   // silent.
   virtual void PlaySoundFile(const std::string& file, int flags) = 0;
+  // Says that a file will be played soon (a button's sound, named at the load), so that a
+  // backend may read it ahead. Plays nothing; a file that is missing or changes meanwhile is
+  // looked at again when it is played.
+  virtual void PrepareSoundFile(const std::string& /*file*/) {}
 };
 
 class Mci {

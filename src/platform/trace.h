@@ -55,6 +55,8 @@ class TracingPlatform : private Ui, private RunTime, private Shell, private Soun
                  const std::string& parameters, const std::string& directory, int show) override;
   // Sound
   void PlaySoundFile(const std::string& file, int flags) override;
+  // Reading ahead is no action of the program: passed on, not written.
+  void PrepareSoundFile(const std::string& file) override { inner_.sound.PrepareSoundFile(file); }
   // Mci
   int SendString(const std::string& command, std::string& reply, int replyLength) override;
   bool ErrorString(int code, std::string& text, int length) override {

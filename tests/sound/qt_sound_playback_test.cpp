@@ -188,6 +188,29 @@ INSTANTIATE_TEST_SUITE_P(
                         "StereoFloat", {test::kTagFloat, 2, 22050, 32}, "float32le 2ch 22050Hz"}),
     [](const auto& row) { return row.param.name; });
 
+// A sound read ahead plays nothing by itself; played, it is the file as it is then: one changed
+// since it was read ahead is read again.
+TEST_F(QtSoundPlayback, ASoundReadAheadPlaysTheFileAsItIsWhenPlayed) {
+  test::WriteFile(Folder() / "ahead.wav", test::ToneWav(kMono16, 200, 440));
+  test::WriteFile(Folder() / "changed.wav", test::ToneWav(kMono16, 200, 440));
+  sound_->PrepareSoundFile("ahead.wav");
+  sound_->PrepareSoundFile("changed.wav");
+  sound_->PrepareSoundFile("missing.wav");
+  test::PumpFor(300ms);
+  EXPECT_TRUE(test::SinkInputs().empty()) << "reading ahead played a sound";
+
+  sound_->PlaySoundFile("ahead.wav", kSndLoop);
+  std::optional<test::SinkInput> stream = WaitForOneStream();
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->sampleSpec, "s16le 1ch 22050Hz");
+
+  test::WriteFile(Folder() / "changed.wav", test::ToneWav({test::kTagPcm, 2, 44100, 16}, 300, 440));
+  sound_->PlaySoundFile("changed.wav", kSndLoop);
+  stream = WaitForOneStream(stream->id);
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->sampleSpec, "s16le 2ch 44100Hz");
+}
+
 TEST_F(QtSoundPlayback, BareNamesAreFoundInTheProgramFolderIgnoringCase) {
   std::filesystem::create_directory(Folder() / "Media");
   test::WriteFile(Folder() / "Media" / "Over.Wav", test::ToneWav(kMono16, 200, 440));

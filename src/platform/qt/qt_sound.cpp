@@ -118,14 +118,52 @@ void QtSound::Stop() {
   sink_.reset();
 }
 
-void QtSound::PlaySoundFile(const std::string& file, int flags) {
-  Stop();
+std::string QtSound::HostPath(const std::string& file) const {
   const std::string folder = programFolder_.empty()
                                  ? QCoreApplication::applicationDirPath().toStdString()
                                  : programFolder_;
-  const std::string path = FindSoundFile(file, folder, mapper_);
+  return FindSoundFile(file, folder, mapper_);
+}
+
+QtSound::FileStamp QtSound::StampOf(const std::string& path) {
+  std::error_code error;
+  FileStamp stamp;
+  stamp.size = std::filesystem::file_size(path, error);
+  stamp.written = std::filesystem::last_write_time(path, error);
+  return stamp;
+}
+
+std::optional<WavSound> QtSound::ReadSound(const std::string& path) const {
+  const auto found = readAhead_.find(path);
+  if (found != readAhead_.end() && found->second.stamp == StampOf(path)) {
+    return found->second.sound.get();
+  }
+  return LoadWavFile(path);
+}
+
+void QtSound::PrepareSoundFile(const std::string& file) {
+  const std::string path = HostPath(file);
+  if (path.empty() || readAhead_.count(path)) return;
+  // The stamp is taken first: a file changed while it is read fails the comparison and is read
+  // again when played.
+  const FileStamp stamp = StampOf(path);
+  readAhead_.emplace(
+      path, ReadAhead{std::async(std::launch::async, [path] { return LoadWavFile(path); }).share(),
+                      stamp});
+  if (outputOpened_) return;
+  outputOpened_ = true;
+  // Opening the sound output the first time takes several milliseconds: done once the window
+  // is on screen, not at the first hover.
+  outputOpening_ = std::make_unique<QObject>();
+  WhenShownWindowsReachTheScreen(outputOpening_.get(),
+                                 [] { (void)QMediaDevices::defaultAudioOutput(); });
+}
+
+void QtSound::PlaySoundFile(const std::string& file, int flags) {
+  Stop();
+  const std::string path = HostPath(file);
   if (path.empty()) return;
-  std::optional<WavSound> sound = LoadWavFile(path);
+  std::optional<WavSound> sound = ReadSound(path);
   if (!sound) return;
   pending_ = Pending{std::move(*sound), (flags & kSndLoop) != 0};
   // Opening the sound output the first time takes a few milliseconds: a window on its way to

@@ -1,6 +1,10 @@
 // Sound through Qt Multimedia: one channel, WAV files only, every failure silent.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +37,21 @@ class QtSound final : public Sound {
   // flag, over and over until the next call. An empty name or an unplayable file stops only.
   // While a window just shown is on its way to the screen, the sound starts once it is there.
   void PlaySoundFile(const std::string& file, int flags) override;
+  // Reads the file in the background, and opens the sound output ahead once the windows shown
+  // are on screen; playing it then needs neither.
+  void PrepareSoundFile(const std::string& file) override;
 
  private:
+  // A file's size and last change, to know whether what was read ahead is still the file.
+  struct FileStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool operator==(const FileStamp&) const = default;
+  };
+  struct ReadAhead {
+    std::shared_future<std::optional<WavSound>> sound;
+    FileStamp stamp;
+  };
   struct Pending {
     WavSound sound;
     bool loop;
@@ -42,6 +59,9 @@ class QtSound final : public Sound {
 
   void Stop();
   void StartPending();
+  std::string HostPath(const std::string& file) const;
+  std::optional<WavSound> ReadSound(const std::string& path) const;
+  static FileStamp StampOf(const std::string& path);
 
   std::string programFolder_;
   PathMapper mapper_;
@@ -50,6 +70,11 @@ class QtSound final : public Sound {
   // A sound asked for while a window was on its way to the screen, and the wait for it.
   std::optional<Pending> pending_;
   std::unique_ptr<QObject> arrivalWait_;
+  // By host path.
+  std::map<std::string, ReadAhead> readAhead_;
+  // Waits for the windows before the output is opened ahead; none once it has been asked for.
+  std::unique_ptr<QObject> outputOpening_;
+  bool outputOpened_ = false;
 };
 
 }  // namespace pennon
