@@ -150,8 +150,7 @@ void QtSound::PrepareSoundFile(const std::string& file) {
   readAhead_.emplace(
       path, ReadAhead{std::async(std::launch::async, [path] { return LoadWavFile(path); }).share(),
                       stamp});
-  if (outputOpened_) return;
-  outputOpened_ = true;
+  if (outputOpening_) return;
   // Opening the sound output the first time takes several milliseconds: done once the window
   // is on screen, not at the first hover.
   outputOpening_ = std::make_unique<QObject>();

@@ -72,9 +72,8 @@ class QtSound final : public Sound {
   std::unique_ptr<QObject> arrivalWait_;
   // By host path.
   std::map<std::string, ReadAhead> readAhead_;
-  // Waits for the windows before the output is opened ahead; none once it has been asked for.
+  // Waits for the windows before the output is opened ahead; made at the first file read ahead.
   std::unique_ptr<QObject> outputOpening_;
-  bool outputOpened_ = false;
 };
 
 }  // namespace pennon
