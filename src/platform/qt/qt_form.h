@@ -85,7 +85,7 @@ class QtForm : public QObject, public Form {
     int windowState = kStateNormal;
     int scaleMode = kScaleTwips;
     bool placed = false;
-    bool shown = false;  // shown since its load
+    bool shown = false;          // shown since its load
     bool doubleClicked = false;  // the press in progress was the second of a double click
     std::string picture;
     std::string tag;

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/qt_handles.h"
-#include "platform/qt/qt_movie_player.h"
+#include "platform/qt/qt_multimedia_loader.h"
+#include "platform/qt/qt_screen_arrival.h"
 
 namespace pennon {
 namespace {
@@ -37,6 +39,21 @@ std::vector<std::string> Folded(const std::vector<std::string>& words) {
 bool IsFile(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
+}
+
+// The AVI main header lies within the file's first list; this much of the file holds it.
+MovieHeader ReadMovieHeader(const std::string& path) {
+  constexpr std::streamsize kHeaderBytes = 64 * 1024;
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(kHeaderBytes), '\0');
+  in.read(bytes.data(), kHeaderBytes);
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  MovieHeader header;
+  if (const auto size = AviFrameSize(bytes)) header.frameSize = QSize(size->first, size->second);
+  if (const auto duration = AviDuration(bytes)) {
+    header.duration = std::chrono::duration_cast<std::chrono::milliseconds>(*duration);
+  }
+  return header;
 }
 
 QWidget* WidgetNamed(const std::string& digits) {
@@ -90,7 +107,21 @@ int QtMci::Open(const MciCommand& command) {
   if (movies_.count(alias)) return kMciDuplicateAlias;
   const std::string host = paths_.ToHost(command.device);
   if (command.device.empty() || !IsFile(host)) return kMciFileNotFound;
-  auto movie = std::make_shared<MoviePlayer>(host, reportFirstFrame_);
+  const auto asked = std::chrono::steady_clock::now();
+  // Loading the module and starting a decoder take long enough to be seen: the window the movie
+  // plays in, shown just before, is drawn first.
+  LetShownWindowsReachTheScreen();
+  Multimedia* multimedia = LoadedMultimedia();
+  if (!multimedia) return kMciInvalidFile;
+  std::function<void()> firstFrameShown;
+  if (reportFirstFrame_) {
+    firstFrameShown = [report = reportFirstFrame_, asked] {
+      report(std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::steady_clock::now() - asked));
+    };
+  }
+  std::shared_ptr<Movie> movie =
+      multimedia->CreateMovie(host, ReadMovieHeader(host), std::move(firstFrameShown));
   if (const int code = movie->Load(); code != 0) return code;
   // The load waited; the alias may have been taken meanwhile.
   return movies_.emplace(alias, std::move(movie)).second ? 0 : kMciDuplicateAlias;
@@ -100,7 +131,7 @@ int QtMci::Run(const MciCommand& command, std::string& reply) {
   if (!Verbs().count(command.verb)) return kMciUnrecognizedCommand;
   const auto found = movies_.find(MciFold(command.device));
   if (found == movies_.end()) return kMciInvalidDeviceName;
-  const std::shared_ptr<MoviePlayer> movie = found->second;
+  const std::shared_ptr<Movie> movie = found->second;
   const std::vector<std::string> words = Folded(command.words);
   using Words = std::vector<std::string>;
 

@@ -13,11 +13,12 @@
 
 namespace pennon {
 
-class MoviePlayer;
+class Movie;
 
 // Knows the commands the movie routine sends: open "<file>" alias <a>, set <a> audio all on|off,
 // window <a> handle <n>, realize <a> background, where <a> destination|source, play <a> [wait],
-// close <a>; words and aliases in any letter case. Multimedia objects are made at the first open.
+// close <a>; words and aliases in any letter case. The multimedia module is loaded at the first
+// open, once the windows just shown are on screen.
 class QtMci final : public Mci {
  public:
   explicit QtMci(const PathMapper& paths);
@@ -40,7 +41,7 @@ class QtMci final : public Mci {
   std::function<void(std::chrono::milliseconds)> reportFirstFrame_;
   // By alias in lower case. Shared so that a movie closed while its play waits lives on until
   // that wait has returned.
-  std::map<std::string, std::shared_ptr<MoviePlayer>> movies_;
+  std::map<std::string, std::shared_ptr<Movie>> movies_;
 };
 
 }  // namespace pennon

@@ -1,19 +1,13 @@
 #include "qt_sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QCoreApplication>
-#include <QIODevice>
-#include <QMediaDevices>
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
-#include <vector>
 
+#include "platform/qt/qt_multimedia_loader.h"
 #include "platform/qt/qt_screen_arrival.h"
 
 namespace pennon {
@@ -22,55 +16,6 @@ namespace {
 // The output's stream ends as soon as the source runs dry, dropping what it still buffers; the
 // trailing silence lets the last of the sound reach the speaker.
 constexpr int kTrailingSilenceMs = 250;
-
-// Feeds PCM samples to the output once, or over and over without a gap.
-class PcmSource final : public QIODevice {
- public:
-  PcmSource(std::vector<std::uint8_t> samples, bool loop, QObject* parent)
-      : QIODevice(parent), samples_(std::move(samples)), loop_(loop) {}
-
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override {
-    return static_cast<qint64>(loop_ ? samples_.size() : samples_.size() - pos_);
-  }
-
- protected:
-  qint64 readData(char* data, qint64 maxSize) override {
-    qint64 written = 0;
-    while (written < maxSize) {
-      if (pos_ == samples_.size()) {
-        if (!loop_) break;
-        pos_ = 0;
-      }
-      const auto count = std::min<std::size_t>(static_cast<std::size_t>(maxSize - written),
-                                               samples_.size() - pos_);
-      std::memcpy(data + written, samples_.data() + pos_, count);
-      pos_ += count;
-      written += static_cast<qint64>(count);
-    }
-    return written;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  std::vector<std::uint8_t> samples_;
-  std::size_t pos_ = 0;
-  bool loop_;
-};
-
-QAudioFormat::SampleFormat ToQt(WavSampleFormat format) {
-  switch (format) {
-    case WavSampleFormat::kUInt8:
-      return QAudioFormat::UInt8;
-    case WavSampleFormat::kInt16:
-      return QAudioFormat::Int16;
-    case WavSampleFormat::kInt32:
-      return QAudioFormat::Int32;
-    case WavSampleFormat::kFloat32:
-      return QAudioFormat::Float;
-  }
-  return QAudioFormat::Unknown;
-}
 
 void AppendSilence(WavSound& sound, int milliseconds) {
   const std::size_t frames = static_cast<std::size_t>(sound.sampleRate) * milliseconds / 1000;
@@ -113,9 +58,14 @@ QtSound::~QtSound() {
 void QtSound::Stop() {
   arrivalWait_.reset();
   pending_.reset();
-  if (!sink_) return;
-  sink_->stop();
-  sink_.reset();
+  if (output_) output_->Stop();
+}
+
+SoundOutput* QtSound::Output() {
+  if (!output_) {
+    if (Multimedia* multimedia = LoadedMultimedia()) output_ = multimedia->CreateSoundOutput();
+  }
+  return output_.get();
 }
 
 std::string QtSound::HostPath(const std::string& file) const {
@@ -151,11 +101,12 @@ void QtSound::PrepareSoundFile(const std::string& file) {
       path, ReadAhead{std::async(std::launch::async, [path] { return LoadWavFile(path); }).share(),
                       stamp});
   if (outputOpening_) return;
-  // Opening the sound output the first time takes several milliseconds: done once the window
-  // is on screen, not at the first hover.
+  // Loading the multimedia module and opening the sound output take several milliseconds the
+  // first time: done once the window is on screen, not at the first hover.
   outputOpening_ = std::make_unique<QObject>();
-  WhenShownWindowsReachTheScreen(outputOpening_.get(),
-                                 [] { (void)QMediaDevices::defaultAudioOutput(); });
+  WhenShownWindowsReachTheScreen(outputOpening_.get(), [this] {
+    if (SoundOutput* output = Output()) output->OpenAhead();
+  });
 }
 
 void QtSound::PlaySoundFile(const std::string& file, int flags) {
@@ -165,8 +116,9 @@ void QtSound::PlaySoundFile(const std::string& file, int flags) {
   std::optional<WavSound> sound = ReadSound(path);
   if (!sound) return;
   pending_ = Pending{std::move(*sound), (flags & kSndLoop) != 0};
-  // Opening the sound output the first time takes a few milliseconds: a window on its way to
-  // the screen is drawn first (the sound follows too soon after to be heard as late).
+  // Loading the multimedia module and opening the sound output take a few milliseconds the first
+  // time: a window on its way to the screen is drawn first (the sound follows too soon after to
+  // be heard as late).
   arrivalWait_ = std::make_unique<QObject>();
   WhenShownWindowsReachTheScreen(arrivalWait_.get(), [this] { StartPending(); });
 }
@@ -175,33 +127,10 @@ void QtSound::StartPending() {
   if (!pending_) return;
   Pending pending = std::move(*pending_);
   pending_.reset();
-  WavSound& sound = pending.sound;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-
-  const bool loop = pending.loop;
-  if (!loop) AppendSilence(sound, kTrailingSilenceMs);
-  QAudioFormat format;
-  format.setSampleRate(sound.sampleRate);
-  format.setChannelCount(sound.channels);
-  format.setSampleFormat(ToQt(sound.format));
-  sink_ = std::make_unique<QAudioSink>(device, format);
-  // A loop keeps half a second queued on the server, so that a busy moment of the program
-  // never opens a gap in it; one-shots keep the default, which starts them soonest.
-  if (loop) sink_->setBufferSize(format.bytesForDuration(500000));
-  auto* source = new PcmSource(std::move(sound.samples), loop, sink_.get());
-  source->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-  if (!loop) {
-    // Ends the stream once the sound has been handed over, so that nothing lingers on the
-    // output. Queued: the output must not be stopped from inside its own notification.
-    QObject::connect(
-        sink_.get(), &QAudioSink::stateChanged, sink_.get(),
-        [sink = sink_.get()](QAudio::State state) {
-          if (state == QAudio::IdleState) sink->stop();
-        },
-        Qt::QueuedConnection);
-  }
-  sink_->start(source);
+  SoundOutput* output = Output();
+  if (!output) return;
+  if (!pending.loop) AppendSilence(pending.sound, kTrailingSilenceMs);
+  output->Play(std::move(pending.sound), pending.loop);
 }
 
 }  // namespace pennon

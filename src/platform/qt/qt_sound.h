@@ -11,9 +11,9 @@
 
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_multimedia.h"
 #include "platform/qt/wav_data.h"
 
-class QAudioSink;
 class QObject;
 
 namespace pennon {
@@ -59,14 +59,15 @@ class QtSound final : public Sound {
 
   void Stop();
   void StartPending();
+  // The output, made at its first use; nullptr without the multimedia module.
+  SoundOutput* Output();
   std::string HostPath(const std::string& file) const;
   std::optional<WavSound> ReadSound(const std::string& path) const;
   static FileStamp StampOf(const std::string& path);
 
   std::string programFolder_;
   PathMapper mapper_;
-  // The one output stream; it owns the source that feeds it.
-  std::unique_ptr<QAudioSink> sink_;
+  std::unique_ptr<SoundOutput> output_;
   // A sound asked for while a window was on its way to the screen, and the wait for it.
   std::optional<Pending> pending_;
   std::unique_ptr<QObject> arrivalWait_;

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_movie_player.h"
+#include "platform/qt/multimedia/qt_movie_player.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -11,44 +11,28 @@
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <fstream>
 #include <utility>
 
 #include "platform/mci_command.h"
-#include "platform/qt/qt_screen_arrival.h"
 
 namespace pennon {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The AVI main header lies within the file's first list; this much of the file holds it.
-constexpr std::streamsize kHeaderBytes = 64 * 1024;
 // A decoder that has not taken the file by then never will.
 constexpr std::chrono::milliseconds kLoadLimit = 10s;
 // A movie that has shown nothing new for this long after its expected end has stalled.
 constexpr std::chrono::milliseconds kStallLimit = 5s;
 constexpr std::chrono::milliseconds kTick = 250ms;
 
-std::string FileStart(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(kHeaderBytes), '\0');
-  in.read(bytes.data(), kHeaderBytes);
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
 }  // namespace
 
-MoviePlayer::MoviePlayer(std::string hostPath,
-                         std::function<void(std::chrono::milliseconds)> reportFirstFrame)
-    : hostPath_(std::move(hostPath)), reportFirstFrame_(std::move(reportFirstFrame)) {
-  const std::string start = FileStart(hostPath_);
-  if (const auto size = AviFrameSize(start)) headerSize_ = QSize(size->first, size->second);
-  if (const auto duration = AviDuration(start)) {
-    headerDuration_ = std::chrono::duration_cast<std::chrono::milliseconds>(*duration);
-  }
-}
+MoviePlayer::MoviePlayer(std::string hostPath, MovieHeader header,
+                         std::function<void()> firstFrameShown)
+    : hostPath_(std::move(hostPath)),
+      header_(std::move(header)),
+      firstFrameShown_(std::move(firstFrameShown)) {}
 
 MoviePlayer::~MoviePlayer() {
   delete surface_.data();
@@ -56,10 +40,6 @@ MoviePlayer::~MoviePlayer() {
 }
 
 int MoviePlayer::Load() {
-  sinceLoad_.start();
-  // Starting a decoder takes long enough to be seen: the window the movie plays in, shown just
-  // before, is drawn first.
-  LetShownWindowsReachTheScreen();
   // Qt's GStreamer player crashes when it cannot build its pipeline; with no decoder at all the
   // file cannot be played, and the device says so instead.
   if (QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty()) return kMciInvalidFile;
@@ -98,7 +78,7 @@ void MoviePlayer::ShowIn(QWidget* box) {
 
 std::optional<QSize> MoviePlayer::Size() const {
   if (const QSize decoded = sink_->videoSize(); !decoded.isEmpty()) return decoded;
-  if (headerSize_) return headerSize_;
+  if (header_.frameSize) return header_.frameSize;
   const QSize described = player_->metaData().value(QMediaMetaData::Resolution).toSize();
   if (!described.isEmpty()) return described;
   return std::nullopt;
@@ -163,9 +143,9 @@ void MoviePlayer::OnFrame(const QVideoFrame& frame) {
   NoteProgress();
   if (!surface_ || !frame.isValid()) return;
   surface_->SetFrame(frame);
-  if (reportFirstFrame_) {
-    reportFirstFrame_(std::chrono::milliseconds(sinceLoad_.elapsed()));
-    reportFirstFrame_ = nullptr;
+  if (firstFrameShown_) {
+    firstFrameShown_();
+    firstFrameShown_ = nullptr;
   }
 }
 
@@ -178,7 +158,7 @@ void MoviePlayer::OnTick() {
   // The file's own header says how long its pictures last; the decoder's length, which a broken
   // sound track can stretch, counts only when the header gives none.
   const qint64 expectedEnd =
-      headerDuration_.count() > 0 ? headerDuration_.count() : player_->duration();
+      header_.duration.count() > 0 ? header_.duration.count() : player_->duration();
   if (now > expectedEnd + kStallLimit.count() && now - lastProgressMs_ > kStallLimit.count()) {
     Finish(kMciDeviceNotReady);
   }

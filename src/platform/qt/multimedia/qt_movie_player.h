@@ -11,7 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/qt/qt_movie_surface.h"
+#include "platform/qt/multimedia/qt_movie_surface.h"
+#include "platform/qt/qt_multimedia.h"
 
 class QAudioOutput;
 class QEventLoop;
@@ -21,29 +22,19 @@ class QVideoSink;
 
 namespace pennon {
 
-class MoviePlayer final : public QObject {
+class MoviePlayer final : public QObject, public Movie {
  public:
-  // An existing host file. Nothing is loaded until Load. `reportFirstFrame`, when set, is called
-  // once the first frame reaches the box it is drawn in, with the time since Load began.
-  explicit MoviePlayer(std::string hostPath,
-                       std::function<void(std::chrono::milliseconds)> reportFirstFrame = {});
+  MoviePlayer(std::string hostPath, MovieHeader header, std::function<void()> firstFrameShown);
   ~MoviePlayer() override;
   MoviePlayer(const MoviePlayer&) = delete;
   MoviePlayer& operator=(const MoviePlayer&) = delete;
 
-  // Loads the movie and waits until the decoder has taken it: 0, or the error code of a file that
-  // cannot be played or a decoder that does not answer.
-  int Load();
-  void SetSoundOn(bool on);
-  // Draws the movie into the box from now on (nullptr: nowhere).
-  void ShowIn(QWidget* box);
-  // The movie's size in pixels: the decoder's when it knows it, else the file header's.
-  std::optional<QSize> Size() const;
-  // Plays from the current position. With `wait`, returns only when the movie has ended (0) or
-  // has failed or stalled (its error code); user input meanwhile waits in the queue.
-  int Play(bool wait);
-  // Stops the movie; a wait in Play ends with 0.
-  void Stop();
+  int Load() override;
+  void SetSoundOn(bool on) override;
+  void ShowIn(QWidget* box) override;
+  std::optional<QSize> Size() const override;
+  int Play(bool wait) override;
+  void Stop() override;
 
  private:
   enum class Phase { kIdle, kLoading, kPlaying };
@@ -56,10 +47,8 @@ class MoviePlayer final : public QObject {
   void OnTick();
 
   std::string hostPath_;
-  std::function<void(std::chrono::milliseconds)> reportFirstFrame_;
-  QElapsedTimer sinceLoad_;
-  std::optional<QSize> headerSize_;
-  std::chrono::milliseconds headerDuration_{0};
+  MovieHeader header_;
+  std::function<void()> firstFrameShown_;
   QMediaPlayer* player_ = nullptr;
   QVideoSink* sink_ = nullptr;
   QAudioOutput* audio_ = nullptr;  // none when there is no sound output at all

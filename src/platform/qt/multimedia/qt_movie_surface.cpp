@@ -1,4 +1,4 @@
-#include "platform/qt/qt_movie_surface.h"
+#include "platform/qt/multimedia/qt_movie_surface.h"
 
 #include <QEvent>
 #include <QPainter>
