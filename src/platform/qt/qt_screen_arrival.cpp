@@ -45,6 +45,15 @@ void WhenShownWindowsReachTheScreen(QObject* context, std::function<void()> star
   poll->start(kPoll);
 }
 
+void WhenWindowsAboutToShowReachTheScreen(QObject* context, std::function<void()> start) {
+  QMetaObject::invokeMethod(
+      context,
+      [context, start = std::move(start)]() mutable {
+        WhenShownWindowsReachTheScreen(context, std::move(start));
+      },
+      Qt::QueuedConnection);
+}
+
 void LetShownWindowsReachTheScreen() {
   if (!ShownWindowAwaitsScreen()) return;
   QEventLoop loop;

@@ -20,6 +20,10 @@ bool ShownWindowAwaitsScreen();
 // when none is on its way, else from the event loop, unless `context` has been deleted by then.
 void WhenShownWindowsReachTheScreen(QObject* context, std::function<void()> start);
 
+// The same, checked from the event loop: a window that the caller shows before it returns there
+// is waited for as well. For work that can wait a moment, like loading the multimedia module.
+void WhenWindowsAboutToShowReachTheScreen(QObject* context, std::function<void()> start);
+
 // The same as a wait: runs a nested loop that handles everything but user input until then.
 void LetShownWindowsReachTheScreen();
 

@@ -104,7 +104,7 @@ void QtSound::PrepareSoundFile(const std::string& file) {
   // Loading the multimedia module and opening the sound output take several milliseconds the
   // first time: done once the window is on screen, not at the first hover.
   outputOpening_ = std::make_unique<QObject>();
-  WhenShownWindowsReachTheScreen(outputOpening_.get(), [this] {
+  WhenWindowsAboutToShowReachTheScreen(outputOpening_.get(), [this] {
     if (SoundOutput* output = Output()) output->OpenAhead();
   });
 }
@@ -118,9 +118,14 @@ void QtSound::PlaySoundFile(const std::string& file, int flags) {
   pending_ = Pending{std::move(*sound), (flags & kSndLoop) != 0};
   // Loading the multimedia module and opening the sound output take a few milliseconds the first
   // time: a window on its way to the screen is drawn first (the sound follows too soon after to
-  // be heard as late).
+  // be heard as late), and before the module is loaded, so is the window that the program shows
+  // next (a welcome sound comes before its menu window).
   arrivalWait_ = std::make_unique<QObject>();
-  WhenShownWindowsReachTheScreen(arrivalWait_.get(), [this] { StartPending(); });
+  if (output_) {
+    WhenShownWindowsReachTheScreen(arrivalWait_.get(), [this] { StartPending(); });
+  } else {
+    WhenWindowsAboutToShowReachTheScreen(arrivalWait_.get(), [this] { StartPending(); });
+  }
 }
 
 void QtSound::StartPending() {
