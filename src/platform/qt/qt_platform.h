@@ -13,7 +13,8 @@
 //   through the path mapper, DoEvents, End and the run-time error box;
 // - opening files and addresses: executables started directly, the rest through xdg-open;
 // - sounds through QtSound;
-// - movies through QtMci: AVI files drawn into picture boxes, with their sound, waited for.
+// - movies through QtMci: AVI files drawn into picture boxes, with their sound, waited for;
+// - both with Qt Multimedia in a module loaded at the first sound or movie (qt_multimedia.h).
 #pragma once
 
 #include <memory>
