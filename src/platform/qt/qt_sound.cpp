@@ -85,26 +85,38 @@ QtSound::FileStamp QtSound::StampOf(const std::string& path) {
 
 std::optional<WavSound> QtSound::ReadSound(const std::string& path) const {
   const auto found = readAhead_.find(path);
-  if (found != readAhead_.end() && found->second.stamp == StampOf(path)) {
+  if (found != readAhead_.end() && found->second.sound.valid() &&
+      found->second.stamp == StampOf(path)) {
     return found->second.sound.get();
   }
   return LoadWavFile(path);
 }
 
+void QtSound::StartReadingAhead(const std::string& path, ReadAhead& ahead) {
+  // The stamp is taken first: a file changed while it is read fails the comparison and is read
+  // again when played.
+  ahead.stamp = StampOf(path);
+  ahead.sound = std::async(std::launch::async, [path] { return LoadWavFile(path); }).share();
+}
+
 void QtSound::PrepareSoundFile(const std::string& file) {
   const std::string path = HostPath(file);
   if (path.empty() || readAhead_.count(path)) return;
-  // The stamp is taken first: a file changed while it is read fails the comparison and is read
-  // again when played.
-  const FileStamp stamp = StampOf(path);
-  readAhead_.emplace(
-      path, ReadAhead{std::async(std::launch::async, [path] { return LoadWavFile(path); }).share(),
-                      stamp});
+  ReadAhead& ahead = readAhead_[path];
+  if (windowsArrived_) {
+    StartReadingAhead(path, ahead);
+    return;
+  }
   if (outputOpening_) return;
-  // Loading the multimedia module and opening the sound output take several milliseconds the
-  // first time: done once the window is on screen, not at the first hover.
+  // Reading takes the processor from the window being drawn, and loading the multimedia module
+  // and opening the sound output take several milliseconds the first time: all of it is done
+  // once the window is on screen, and still long before the first hover.
   outputOpening_ = std::make_unique<QObject>();
   WhenWindowsAboutToShowReachTheScreen(outputOpening_.get(), [this] {
+    windowsArrived_ = true;
+    for (auto& [aheadPath, aheadSound] : readAhead_) {
+      if (!aheadSound.sound.valid()) StartReadingAhead(aheadPath, aheadSound);
+    }
     if (SoundOutput* output = Output()) output->OpenAhead();
   });
 }
@@ -113,9 +125,7 @@ void QtSound::PlaySoundFile(const std::string& file, int flags) {
   Stop();
   const std::string path = HostPath(file);
   if (path.empty()) return;
-  std::optional<WavSound> sound = ReadSound(path);
-  if (!sound) return;
-  pending_ = Pending{std::move(*sound), (flags & kSndLoop) != 0};
+  pending_ = Pending{path, (flags & kSndLoop) != 0};
   // Loading the multimedia module and opening the sound output take a few milliseconds the first
   // time: a window on its way to the screen is drawn first (the sound follows too soon after to
   // be heard as late), and before the module is loaded, so is the window that the program shows
@@ -132,10 +142,12 @@ void QtSound::StartPending() {
   if (!pending_) return;
   Pending pending = std::move(*pending_);
   pending_.reset();
+  std::optional<WavSound> sound = ReadSound(pending.path);
+  if (!sound) return;
   SoundOutput* output = Output();
   if (!output) return;
-  if (!pending.loop) AppendSilence(pending.sound, kTrailingSilenceMs);
-  output->Play(std::move(pending.sound), pending.loop);
+  if (!pending.loop) AppendSilence(*sound, kTrailingSilenceMs);
+  output->Play(std::move(*sound), pending.loop);
 }
 
 }  // namespace pennon

@@ -37,8 +37,8 @@ class QtSound final : public Sound {
   // flag, over and over until the next call. An empty name or an unplayable file stops only.
   // While a window just shown is on its way to the screen, the sound starts once it is there.
   void PlaySoundFile(const std::string& file, int flags) override;
-  // Reads the file in the background, and opens the sound output ahead once the windows shown
-  // are on screen; playing it then needs neither.
+  // Reads the file in the background and opens the sound output ahead, both once the windows
+  // shown are on screen; playing it then needs neither.
   void PrepareSoundFile(const std::string& file) override;
 
  private:
@@ -48,17 +48,19 @@ class QtSound final : public Sound {
     std::filesystem::file_time_type written;
     bool operator==(const FileStamp&) const = default;
   };
+  // No sound yet (an invalid future) until the reading has started.
   struct ReadAhead {
     std::shared_future<std::optional<WavSound>> sound;
     FileStamp stamp;
   };
   struct Pending {
-    WavSound sound;
+    std::string path;
     bool loop;
   };
 
   void Stop();
   void StartPending();
+  void StartReadingAhead(const std::string& path, ReadAhead& ahead);
   // The output, made at its first use; nullptr without the multimedia module.
   SoundOutput* Output();
   std::string HostPath(const std::string& file) const;
@@ -73,8 +75,10 @@ class QtSound final : public Sound {
   std::unique_ptr<QObject> arrivalWait_;
   // By host path.
   std::map<std::string, ReadAhead> readAhead_;
-  // Waits for the windows before the output is opened ahead; made at the first file read ahead.
+  // Waits for the windows before the reading and the output's opening start; made at the first
+  // file read ahead. Files named after that wait are read at once.
   std::unique_ptr<QObject> outputOpening_;
+  bool windowsArrived_ = false;
 };
 
 }  // namespace pennon
