@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,12 @@ double ProcessStartMilliseconds() {
   return std::strtod(field.c_str(), nullptr) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+double NowMilliseconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 class FirstPaintFilter final : public QObject {
  public:
   FirstPaintFilter(std::function<QWidget*()> window, bool exitAfter)
@@ -49,7 +56,11 @@ class FirstPaintFilter final : public QObject {
     // they need) and hands the frame to the display; a zero timer runs once it is done, so the
     // figure covers the complete first frame of every program measured the same way.
     QTimer::singleShot(0, [exitAfter = exitAfter_] {
-      std::fprintf(stderr, "first-paint-ms %.0f\n", MillisecondsSinceProcessStart());
+      // Written without the locale, which Qt has set from the environment by now.
+      char ms[32];
+      const auto written = std::to_chars(ms, ms + sizeof ms, MillisecondsSinceProcessStart(),
+                                         std::chars_format::fixed, 1);
+      std::fprintf(stderr, "first-paint-ms %.*s\n", static_cast<int>(written.ptr - ms), ms);
       std::fflush(stderr);
       // The measurement needs no orderly shutdown.
       if (exitAfter) std::_Exit(0);
@@ -66,10 +77,13 @@ class FirstPaintFilter final : public QObject {
 }  // namespace
 
 double MillisecondsSinceProcessStart() {
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + now.tv_nsec / 1e6;
-  return nowMs - ProcessStartMilliseconds();
+  if (const char* launched = std::getenv("PENNON_LAUNCHED_AT")) {
+    // Read without the locale, which Qt has set from the environment by now.
+    double seconds = 0;
+    std::from_chars(launched, launched + std::strlen(launched), seconds);
+    return NowMilliseconds(CLOCK_REALTIME) - seconds * 1000.0;
+  }
+  return NowMilliseconds(CLOCK_BOOTTIME) - ProcessStartMilliseconds();
 }
 
 bool EnvironmentSwitchOn(const char* name) {

@@ -8,8 +8,10 @@ class QWidget;
 
 namespace pennon {
 
-// Milliseconds from the process's start, as the kernel recorded it, to now. The start is known
-// to the kernel's clock tick (10 ms on most systems).
+// Milliseconds from the process's start to now. The start is the moment the launcher wrote into
+// PENNON_LAUNCHED_AT just before it started the program (seconds since the epoch with their
+// fraction, as bash's EPOCHREALTIME gives them); without it, the start the kernel recorded, which
+// it knows only to its clock tick (10 ms on most systems) and rounds down.
 double MillisecondsSinceProcessStart();
 
 // True when the environment variable is set to "1".
