@@ -133,7 +133,6 @@ void QtForm::BuildControl(const ControlDesign& design) {
     control.widget->setObjectName(QString::fromStdString(design.name));
     control.widget->setToolTip(QString::fromStdString(design.toolTip));
     if (design.handCursor) control.widget->setCursor(Qt::PointingHandCursor);
-    control.widget->setVisible(design.visible);
     if (design.kind == ControlKind::PictureBox) control.handle = RegisterHandle(control.widget);
     ApplyFont(control);
     ApplyColour(control);
@@ -142,6 +141,9 @@ void QtForm::BuildControl(const ControlDesign& design) {
   auto [it, added] = loaded_->controls.emplace(design.name, std::move(control));
   if (!added) Fault("two controls named " + design.name);
   PlaceControl(it->second);
+  // Shown once placed: a widget shown before it has a size is first sized to its contents,
+  // which lays out a label's text in the default font only to throw it away.
+  if (it->second.widget) it->second.widget->setVisible(design.visible);
 }
 
 QWidget* QtForm::MakeWidget(const ControlDesign& design) {
