@@ -82,10 +82,10 @@ std::string DecodeCp1252(std::string_view bytes) {
 
 }  // namespace
 
-std::string DecodeMenuText(std::string_view bytes) {
+std::string DecodeMenuText(std::string bytes) {
   if (!IsValidUtf8(bytes)) return DecodeCp1252(bytes);
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return std::string(bytes);
+  if (std::string_view(bytes).starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+  return bytes;
 }
 
 }  // namespace pennon

@@ -6,8 +6,8 @@
 
 namespace pennon {
 
-// Valid UTF-8 is kept (a leading byte-order mark dropped); anything else is read as
-// Windows-1252.
-std::string DecodeMenuText(std::string_view bytes);
+// Valid UTF-8 is kept, the bytes taken over as they are (a leading byte-order mark dropped);
+// anything else is read as Windows-1252.
+std::string DecodeMenuText(std::string bytes);
 
 }  // namespace pennon

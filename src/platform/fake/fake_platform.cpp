@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/host_file.h"
 #include "platform/mci_command.h"
 
 namespace pennon {
@@ -79,11 +78,9 @@ bool FakeRunTime::FileExists(const std::string& path) {
 
 std::string FakeRunTime::ReadInputFile(const std::string& path) {
   if (!FileExists(path)) throw RuntimeError::FileNotFound(path);
-  std::ifstream in(paths_.ToHost(path), std::ios::binary);
-  if (!in) throw RuntimeError::FileNotFound(path);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  std::optional<std::string> content = ReadHostFile(paths_.ToHost(path));
+  if (!content) throw RuntimeError::FileNotFound(path);
+  return std::move(*content);
 }
 
 // ---- FakeMci ----

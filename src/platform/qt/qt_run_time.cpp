@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <utility>
+
+#include "platform/host_file.h"
 
 namespace pennon {
 namespace {
@@ -75,11 +75,9 @@ bool QtRunTime::FileExists(const std::string& path) {
 
 std::string QtRunTime::ReadInputFile(const std::string& path) {
   const std::string host = paths_.ToHost(path);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(host, ec)) throw RuntimeError::FileNotFound(path);
-  std::ifstream in(host, std::ios::binary);
-  if (!in) throw RuntimeError::FileNotFound(path);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::optional<std::string> content = ReadHostFile(host);
+  if (!content) throw RuntimeError::FileNotFound(path);
+  return std::move(*content);
 }
 
 void QtRunTime::DoEvents() {
