@@ -35,7 +35,7 @@ cp "$build/app/pennon/pennon" "$work/one/"
 printf 'Title=One line\r\n' >"$work/one/vudur.pmf"
 run "$work/one" one.err PENNON_REPORT_FIRST_PAINT=1 PENNON_EXIT_AFTER_FIRST_PAINT=1
 [[ $(line_of '^first-paint-ms ' "$work/one.err") -gt 0 ]] || fail "the one-line menu drew nothing"
-if grep -E 'file=(libQt6Multimedia|libpennon-qt-multimedia)' "$work/one.err"; then
+if grep -E 'file=[^ ]*(libQt6Multimedia|libpennon-qt-multimedia)' "$work/one.err"; then
   fail "the one-line menu loaded multimedia libraries"
 fi
 
@@ -44,7 +44,7 @@ sed -i 's/^ShowSplash=True/ShowSplash=False/' "$work/demo/vudur.pmf"
 run "$work/demo" demo.err PENNON_REPORT_FIRST_PAINT=1 PENNON_REPORT_MOVIE_FIRST_FRAME=1 \
   PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME=1
 painted=$(line_of '^first-paint-ms ' "$work/demo.err")
-module=$(line_of 'file=libpennon-qt-multimedia.so ' "$work/demo.err")
+module=$(line_of 'file=[^ ]*libpennon-qt-multimedia.so ' "$work/demo.err")
 multimedia=$(line_of 'file=libQt6Multimedia.so' "$work/demo.err")
 frame=$(line_of '^movie-first-frame-ms ' "$work/demo.err")
 [[ $painted -gt 0 ]] || fail "the demo disc drew no menu window"
