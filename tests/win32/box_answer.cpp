@@ -10,15 +10,11 @@
 #include <string>
 
 #include "platform/win32/win32_text.h"
+#include "window_tool.h"
 
 namespace {
 
-void Print(const std::string& line) {
-  const std::string text = line + "\n";
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
-            nullptr);
-}
+using pennon::test::PrintLine;
 
 // The box's text is in its static control that has text.
 BOOL CALLBACK KeepStaticText(HWND child, LPARAM found) {
@@ -33,33 +29,30 @@ BOOL CALLBACK KeepStaticText(HWND child, LPARAM found) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    Print("usage: pennon-box-answer TITLE ANSWER [SECONDS]");
+    PrintLine("usage: pennon-box-answer TITLE ANSWER [SECONDS]");
     return 2;
   }
   const bool anyBox = std::string(argv[1]) == "*";
   const std::wstring title = pennon::Wide(argv[1]);
   const std::string answer = argv[2];
   const int seconds = argc > 3 ? std::atoi(argv[3]) : 10;
-  for (int waited = 0; waited < seconds * 20; ++waited, Sleep(50)) {
+  return pennon::test::Poll(seconds, argv[1], [&] {
     HWND window = anyBox ? FindWindowW(L"#32770", nullptr) : FindWindowW(nullptr, title.c_str());
-    if (window == nullptr || !IsWindowVisible(window)) continue;
+    if (window == nullptr || !IsWindowVisible(window)) return false;
     wchar_t className[64];
     GetClassNameW(window, className, 64);
     if (std::wstring(className) == L"#32770") {
       std::string text;
       EnumChildWindows(window, KeepStaticText, reinterpret_cast<LPARAM>(&text));
-      if (text.empty()) continue;  // not filled in yet
+      if (text.empty()) return false;  // not filled in yet
       wchar_t boxTitle[256];
       GetWindowTextW(window, boxTitle, 256);
-      Print("Box " + pennon::Utf8(boxTitle) + ": " + text);
+      PrintLine("Box " + pennon::Utf8(boxTitle) + ": " + text);
       PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(std::atoi(answer.c_str())), 0);
-    } else if (answer == "close") {
-      PostMessageW(window, WM_CLOSE, 0, 0);
-    } else {
-      continue;
+      return true;
     }
-    return 0;
-  }
-  Print("No window titled " + std::string(argv[1]));
-  return 1;
+    if (answer != "close") return false;
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return true;
+  });
 }

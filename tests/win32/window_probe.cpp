@@ -10,15 +10,11 @@
 #include <string>
 
 #include "platform/win32/win32_text.h"
+#include "window_tool.h"
 
 namespace {
 
-void Print(const std::string& line) {
-  const std::string text = line + "\n";
-  DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
-            nullptr);
-}
+using pennon::test::PrintLine;
 
 std::string Numbers(const RECT& r) {
   return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
@@ -33,8 +29,8 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM parent) {
   RECT r;
   GetWindowRect(child, &r);
   MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-  Print("child " + pennon::Utf8(className) + " " + Numbers(r) + " " +
-        (IsWindowVisible(child) ? "1" : "0"));
+  PrintLine("child " + pennon::Utf8(className) + " " + Numbers(r) + " " +
+            (IsWindowVisible(child) ? "1" : "0"));
   return TRUE;
 }
 
@@ -42,21 +38,19 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM parent) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    Print("usage: pennon-window-probe TITLE [SECONDS]");
+    PrintLine("usage: pennon-window-probe TITLE [SECONDS]");
     return 2;
   }
   const std::wstring title = pennon::Wide(argv[1]);
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
-  for (int waited = 0; waited < seconds * 20; ++waited, Sleep(50)) {
+  return pennon::test::Poll(seconds, argv[1], [&] {
     HWND window = FindWindowW(nullptr, title.c_str());
-    if (window == nullptr || !IsWindowVisible(window)) continue;
+    if (window == nullptr || !IsWindowVisible(window)) return false;
     RECT client;
     GetClientRect(window, &client);
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    Print("client " + Numbers(client));
+    PrintLine("client " + Numbers(client));
     EnumChildWindows(window, PrintChild, reinterpret_cast<LPARAM>(window));
-    return 0;
-  }
-  Print("No window titled " + std::string(argv[1]));
-  return 1;
+    return true;
+  });
 }

@@ -77,7 +77,6 @@ bool FakeRunTime::FileExists(const std::string& path) {
 }
 
 std::string FakeRunTime::ReadInputFile(const std::string& path) {
-  if (!FileExists(path)) throw RuntimeError::FileNotFound(path);
   std::optional<std::string> content = ReadHostFile(paths_.ToHost(path));
   if (!content) throw RuntimeError::FileNotFound(path);
   return std::move(*content);
