@@ -2,4 +2,5 @@
 # model has no std::thread or std::mutex. Tests run through Wine.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(PENNON_MINGW_PREFIX x86_64-w64-mingw32)
+set(PENNON_WINE_LOADER_NAME wine64)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

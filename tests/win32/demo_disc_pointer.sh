@@ -11,7 +11,8 @@
 # pennon-box-answer.exe, pennon-window-probe.exe and pennon-marker.exe; WORK is a scratch folder.
 # Run by scripts/test-windows inside scripts/with-pulseaudio, with WINEPREFIX and DISPLAY set,
 # Wine's server up and an X client connected for the whole run, so that the display never
-# resets and the pointer stays where it is put.
+# resets and the pointer stays where it is put. PENNON_WINE is the Wine loader for EXE,
+# PENNON_WINE64 the one for the 64-bit helpers and Wine's own tools (both `wine` if unset).
 set -euo pipefail
 
 if [[ $# -lt 5 ]]; then
@@ -19,6 +20,7 @@ if [[ $# -lt 5 ]]; then
   exit 2
 fi
 exe=$1 disc=$2 sim=$3 helpers=$4 work=$5 screenshot=${6:-}
+wine=${PENNON_WINE:-wine} wine64=${PENNON_WINE64:-wine}
 if [[ -z ${PULSE_SERVER:-} ]]; then
   echo "${0##*/}: no PULSE_SERVER: run inside scripts/with-pulseaudio" >&2
   exit 2
@@ -51,7 +53,7 @@ EOF
 mapfile -t commands < <(grep -Ev '^[[:space:]]*(#|$)' <<<"$events")
 
 wine_call() {
-  timeout 60 wine "$@" </dev/null
+  timeout 60 "$wine64" "$@" </dev/null
 }
 
 fail() {
@@ -262,7 +264,7 @@ expect_trace() {
 
 rm -f "$work/opener/marker.txt"
 xdotool mousemove 0 0
-(cd "$disc" && PENNON_TRACE=1 exec timeout 180 wine pennon.exe 2>"$raw" </dev/null >/dev/null) &
+(cd "$disc" && PENNON_TRACE=1 exec timeout 180 "$wine" pennon.exe 2>"$raw" </dev/null >/dev/null) &
 program=$!
 trap 'kill "$program" 2>/dev/null || true' EXIT
 

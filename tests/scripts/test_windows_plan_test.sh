@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# scripts/test-windows --plan, on this machine's own answer and with the 32-bit probe made to
+# answer no: a machine that cannot execute 32-bit programs installs no i386 package, still
+# builds and checks both Windows builds, runs the 64-bit tests and says why the 32-bit ones did
+# not run. The path of such machines is thereby tried on every machine.
+#   test_windows_plan_test.sh SOURCE_DIR
+set -euo pipefail
+script=$1/scripts/test-windows
+
+fail() {
+  echo "${0##*/}: $*" >&2
+  exit 1
+}
+
+# Checks the plan in $1 for a machine that executes 32-bit programs ($2 = yes) or not.
+check_plan() {
+  local plan=$1 executes=$2 first packages
+  first=$(head -n 1 <<<"$plan")
+  packages=$(sed -n 's/^packages: //p' <<<"$plan")
+  grep -qw wine64 <<<"$packages" || fail "no wine64 among the packages: $packages"
+  grep -qx 'built and checked: x86 x64' <<<"$plan" || fail "both builds not checked:"$'\n'"$plan"
+  if [[ $executes == yes ]]; then
+    [[ $first == "32-bit programs: this machine executes them; the 32 and 64-bit Windows tests run" ]] ||
+      fail "first line: $first"
+    grep -q 'wine32:i386' <<<"$packages" || fail "no wine32:i386 to run 32-bit programs"
+    grep -qx 'run under Wine: x64 x86' <<<"$plan" || fail "not both run:"$'\n'"$plan"
+    ! grep -q 'not run' <<<"$plan" || fail "a test said not run:"$'\n'"$plan"
+  else
+    [[ $first == "32-bit programs: this machine cannot execute them; the 32-bit build is checked, not run" ]] ||
+      fail "first line: $first"
+    ! grep -q ':i386' <<<"$packages" || fail "i386 packages planned: $packages"
+    grep -qx 'run under Wine: x64' <<<"$plan" || fail "not the 64-bit tests alone:"$'\n'"$plan"
+    [[ $(tail -n 1 <<<"$plan") == \
+      "32-bit Windows tests not run: this machine cannot execute 32-bit programs" ]] ||
+      fail "the 32-bit tests not said to be skipped:"$'\n'"$plan"
+  fi
+}
+
+plan=$(PENNON_32BIT_EXEC=no "$script" --plan)
+check_plan "$plan" no
+
+# This machine's own answer, whichever it is, gives a consistent plan.
+plan=$(env -u PENNON_32BIT_EXEC "$script" --plan)
+if grep -q 'this machine executes them' <<<"$plan"; then
+  check_plan "$plan" yes
+  echo "this machine executes 32-bit programs"
+else
+  check_plan "$plan" no
+  echo "this machine cannot execute 32-bit programs"
+fi
