@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # scripts/bundle into a temporary folder, then:
+# - the bundle holds pennon (pennon-check only when asked for), stripped, with its debug
+#   information beside the bundle, Qt's GStreamer multimedia plugin but not its FFmpeg one, and
+#   fits in 85 MB (ICU's data alone takes 30);
 # - every shared library that the bundled programs, libraries and Qt plugins load resolves inside
 #   the bundle (through its run paths, with no LD_LIBRARY_PATH), except the base libraries below;
-# - the bundled pennon, beside the demo disc's menu, draws its menu window offscreen and plays its
-#   intro movie, with Qt, its plugins and pennon's multimedia module loaded from the bundle.
+# - the bundled pennon, beside the demo disc's menu and with the system's Qt hidden (a private
+#   mount namespace in which Qt's libraries and plugins are masked), draws its menu window on the
+#   display (offscreen without one), plays a sound on the sound server when there is one, and
+#   plays its intro movie, with Qt, its plugins and pennon's multimedia module loaded from the
+#   bundle.
 #   bundle_test.sh BUILD_DIR PENNON_MEDIA
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -34,54 +40,119 @@ base_library() {
 }
 
 "$root/scripts/bundle" "$build" "$bundle" >/dev/null
-for program in pennon pennon-check; do
-  [[ -x $bundle/$program ]] || fail "$program is not in the bundle"
-done
+[[ -x $bundle/pennon ]] || fail "pennon is not in the bundle"
+[[ ! -e $bundle/pennon-check ]] || fail "pennon-check is in the bundle unasked"
 [[ -f $bundle/qt.conf ]] || fail "no qt.conf"
 [[ -f $bundle/lib/libpennon-qt-multimedia.so ]] || fail "no multimedia module in lib/"
+[[ -f $bundle/plugins/multimedia/libgstreamermediaplugin.so ]] || fail "no GStreamer plugin"
+[[ -z $(find "$bundle" -name '*ffmpeg*') ]] || fail "FFmpeg's plugin is in the bundle"
+size=$(du -sb "$bundle" | cut -f1)
+((size <= 85000000)) || fail "the bundle takes $size bytes, over 85 MB"
 
-# What the loader finds for each object of the bundle.
-mapfile -t objects < <(printf '%s\n' "$bundle/pennon" "$bundle/pennon-check";
+# What the loader finds for each object of the bundle; each is stripped, and our own objects'
+# debug information lies beside the bundle, found by the name each object carries.
+mapfile -t objects < <(printf '%s\n' "$bundle/pennon";
   find "$bundle/lib" "$bundle/plugins" -name '*.so*' -type f)
+for object in "${objects[@]}"; do
+  if readelf -S "$object" | grep -Eq ' \.(debug_info|symtab) '; then
+    fail "${object#"$bundle"/} is not stripped"
+  fi
+done
+for object in pennon lib/libpennon-qt-multimedia.so; do
+  link=$(readelf --string-dump=.gnu_debuglink "$bundle/$object" | sed -n 's/^ *\[ *0\] *//p')
+  readelf -S "$bundle.debug/$link" 2>/dev/null | grep -q ' \.debug_info ' ||
+    fail "$object: no debug information in $bundle.debug/ under '$link'"
+done
 [[ -n $(find "$bundle/plugins/platforms" -name 'libqoffscreen.so') ]] ||
   fail "no offscreen platform plugin"
+# Each library an object of the bundle needs itself is found by the loader in the bundle, unless
+# it is a base library (what the base libraries need in turn is the system's business).
 checked=0
 for object in "${objects[@]}"; do
+  declare -A found=()
   while read -r name arrow path _; do
-    [[ $arrow == "=>" ]] || continue
+    [[ $arrow == "=>" ]] && found[$name]=$path
+  done < <(env -u LD_LIBRARY_PATH ldd "$object")
+  for name in $(readelf -d "$object" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'); do
     checked=$((checked + 1))
-    if [[ $path == "not" ]]; then
+    base_library "$name" && continue
+    path=${found[$name]:-not found}
+    [[ $path == "not found" ]] || path=$(realpath -m "$path")
+    if [[ $path == "not found" ]]; then
       fail "${object#"$bundle"/}: $name is not found"
-    elif [[ $path != "$bundle"/lib/* ]] && ! base_library "$name"; then
+    elif [[ $path != "$bundle"/lib/* ]]; then
       fail "${object#"$bundle"/}: $name comes from $path, outside the bundle"
     fi
-  done < <(LD_LIBRARY_PATH="$bundle/lib" ldd "$object")
+  done
+  unset found
 done
-[[ $checked -gt 0 ]] || fail "ldd listed no library at all"
+[[ $checked -gt 0 ]] || fail "no object of the bundle needs any library"
 
 # The demo disc beside the program, as on the medium.
 cp -r "$root/examples/demo-disc/." "$bundle/"
 bash "$root/examples/demo-disc/media.sh" "$bundle" "$media"
 sed -i 's/^ShowSplash=True/ShowSplash=False/' "$bundle/vudur.pmf"
-(cd "$bundle" && env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen PENNON_REPORT_FIRST_PAINT=1 \
+
+# The system's Qt hidden: each of its libraries replaced by an empty file, its plugins by an empty
+# folder, seen by the program alone. As root in a mount namespace; otherwise in a user namespace
+# of our own as well.
+namespace=(unshare --mount --propagation private)
+[[ $EUID -eq 0 ]] || namespace=(unshare --user --map-root-user --mount --propagation private)
+: >"$work/empty"
+# shellcheck disable=SC2016 # expanded by the inner shell
+hide_qt='for f in /usr/lib/*/libQt6*.so*; do
+    [[ -f $f && ! -L $f ]] && mount --bind "$1" "$f"
+  done
+  for d in /usr/lib/*/qt6; do mount -t tmpfs none "$d"; done
+  shift
+  exec "$@"'
+platform=offscreen
+[[ -n ${DISPLAY:-} ]] && platform=xcb
+if [[ -n ${PULSE_SERVER:-} ]]; then
+  pactl subscribe >"$work/sound-events" 2>/dev/null &
+  listener=$!
+  sleep 0.5
+fi
+(cd "$bundle" && "${namespace[@]}" bash -c "$hide_qt" hide-qt "$work/empty" \
+  env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=$platform PENNON_REPORT_FIRST_PAINT=1 \
   PENNON_REPORT_MOVIE_FIRST_FRAME=1 PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME=1 LD_DEBUG=libs \
   LD_DEBUG_OUTPUT="$work/loader" timeout 60 ./pennon >"$work/out" 2>"$work/err") ||
   fail "the bundled pennon ended with status $?"
+if [[ -n ${PULSE_SERVER:-} ]]; then
+  kill "$listener" 2>/dev/null || true
+  wait "$listener" 2>/dev/null || true
+  grep -q "'new' on sink-input" "$work/sound-events" ||
+    fail "the bundled pennon played nothing on the sound server"
+fi
 grep -q '^first-paint-ms [0-9]' "$work/err" || fail "the bundled pennon drew no menu window"
 grep -q '^movie-first-frame-ms [0-9]' "$work/err" || fail "the bundled pennon showed no movie"
 # Each object the loader started, by its full path.
 loaded=$(cat "$work"/loader.* | sed -n 's/.*calling init: \(\/.*\)/\1/p' | sort -u)
 grep -q "^$bundle/lib/libQt6Core.so" <<<"$loaded" || fail "Qt was not loaded from the bundle"
-grep -q "^$bundle/plugins/platforms/libqoffscreen.so" <<<"$loaded" ||
-  fail "the offscreen plugin was not loaded from the bundle"
+plugin=libqoffscreen.so
+[[ $platform == xcb ]] && plugin=libqxcb.so
+grep -q "^$bundle/plugins/platforms/$plugin" <<<"$loaded" ||
+  fail "the $platform plugin was not loaded from the bundle"
 grep -q "^$bundle/lib/libpennon-qt-multimedia.so" <<<"$loaded" ||
   fail "the multimedia module was not loaded from the bundle"
 while read -r path; do
   fail "loaded from outside the bundle: $path"
 done < <(grep -E 'libQt6|/qt6/plugins/' <<<"$loaded" | grep -v "^$bundle/" || true)
 
+# Asked for, pennon-check joins the bundle and checks the demo disc from there.
+"$root/scripts/bundle" --with-check "$build" "$work/with-check" >/dev/null
+if [[ -x $work/with-check/pennon-check ]]; then
+  env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$work/with-check/pennon-check" --dry-run \
+    "$bundle/vudur.pmf" >"$work/check-out" 2>&1 || fail "the bundled pennon-check ended with $?"
+  grep -q '^  button 1 "Read Me First": opens ' "$work/check-out" ||
+    fail "the bundled pennon-check did not list the demo disc's buttons"
+else
+  fail "pennon-check is not in the bundle made --with-check"
+fi
+
 if [[ $failures -gt 0 ]]; then
   cat "$work/err" >&2
   exit 1
 fi
-echo "bundle: $checked library lookups inside the bundle or the base list; pennon drew the demo"
+echo "bundle: $((size / 1000000)) MB; $checked library lookups inside the bundle or the base list;"
+echo "pennon drew the demo with the system's Qt hidden"
