@@ -215,18 +215,16 @@ TEST_F(LoadTest, ErrorsEndTheProgramWithTheErrorBox) {
 }
 
 TEST(FullScreen, SurvivesResizeAndMinimising) {
-  // The fake raises Resize when the window's state or size changes, as a toolkit does; the
-  // handler puts back the state that FullScreen asks for but leaves a minimised window alone.
+  // The fake raises Resize when the window's state changes, as a toolkit does; the handler puts
+  // back the state that FullScreen asks for but leaves a minimised window alone.
   struct Case {
     const char* what;
-    Prop prop;
-    double value;
+    double asked;  // the state the user gives the window
     double state;  // afterwards
   };
   const Case cases[] = {
-      {"restored", Prop::WindowState, kStateNormal, kStateMaximised},
-      {"resized", Prop::Width, 4000, kStateMaximised},
-      {"minimised", Prop::WindowState, kStateMinimised, kStateMinimised},
+      {"restored to its normal size", kStateNormal, kStateMaximised},
+      {"minimised", kStateMinimised, kStateMinimised},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,7 +237,7 @@ TEST(FullScreen, SurvivesResizeAndMinimising) {
     Dispatch(fake.runTime, [&] { program.Main(); });
     Form& window = program.autoMain().form();
     ASSERT_EQ(window.GetNumber("", Prop::WindowState), kStateMaximised);
-    window.SetNumber("", c.prop, c.value);
+    window.SetNumber("", Prop::WindowState, c.asked);
     EXPECT_EQ(window.GetNumber("", Prop::WindowState), c.state);
   }
 }

@@ -210,7 +210,9 @@ TEST_F(MoviePlayback, TheSoundTrackPlaysOnTheSoundServer) {
   ASSERT_EQ(OpenInBox(mci, file, window), 0);
   EXPECT_EQ(test::Send(mci, "play PLAYAVI wait"), 0);
   EXPECT_TRUE(closed) << "no stream of this program on the sound server while the movie played";
-  if (!closed) EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+  if (!closed) {
+    EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+  }
 }
 
 TEST_F(MoviePlayback, ATruncatedMoviePlaysWhatItHasAndEnds) {
@@ -377,7 +379,9 @@ TEST(MovieOnScreen, CompressedMoviesWithSoundShowInTheBoxWhilePlaying) {
     EXPECT_EQ(PlayInBox(mci, file, window), 0);
     EXPECT_TRUE(closed) << "no screenshot showed the movie in the box; the best share was " << share
                         << " (-1: none was taken)";
-    if (!closed) EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+    if (!closed) {
+      EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+    }
   }
 }
 
