@@ -145,17 +145,17 @@ TEST_F(FormLifecycleTest, TimersRunFromCreationUntilDisabled) {
   design.controls.push_back(TimerDesign("tick", 1));
   design.controls.push_back(TimerDesign("tock", 1));  // goes on running, to measure the quiet by
   auto form = MakeForm(design);
+  const auto count = [&](const char* line) {
+    return std::count(events.lines.begin(), events.lines.end(), line);
+  };
   // Loaded and hidden again before the window could reach the screen: the timers run all the same.
   form->ShowModeless();
   form->Hide();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return events.lines.back() == "Timer tick"; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return count("Timer tick") > 0; }));
   EXPECT_EQ(events.lines.front(), "Load");
 
   form->SetBool("tick", Prop::Enabled, false);
   events.lines.clear();
-  const auto count = [&](const char* line) {
-    return std::count(events.lines.begin(), events.lines.end(), line);
-  };
   // The other timer of the same interval ticks five times while the disabled one stays quiet.
   ASSERT_TRUE(QTest::qWaitFor([&] { return count("Timer tock") >= 5; }));
   EXPECT_EQ(count("Timer tick"), 0);
