@@ -36,8 +36,13 @@ FormDesign InputDesign() {
   ok.width = 1200;
   ok.height = 375;
   ok.isDefault = true;
-  ok.isCancel = true;
-  design.controls = {LabelDesign("lbl", 300, 300, 1500, 600, "Label", {}), shape, box, ok};
+  ControlDesign cancel = ok;
+  cancel.name = "cancel";
+  cancel.caption = "Cancel";
+  cancel.left = 1800;
+  cancel.isDefault = false;
+  cancel.isCancel = true;
+  design.controls = {LabelDesign("lbl", 300, 300, 1500, 600, "Label", {}), shape, box, ok, cancel};
   design.menus = {{"Help", "&Help", false, {{"About", "About"}, {}, {"Visit", "Visit"}}}};
   return design;
 }
@@ -114,10 +119,12 @@ TEST_F(FormInputTest, ADoubleClickGivesOneClickThenDblClick) {
 }
 
 TEST_F(FormInputTest, EnterAndEscPressTheDefaultAndCancelButton) {
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+  for (const test::KeyCase& c : test::kKeyCases) {
     events.lines.clear();
-    QTest::keyClick(Handle(), key);
-    EXPECT_EQ(events.lines, std::vector<std::string>{"Click ok"}) << key;
+    QTest::keyClick(Handle(), c.key == test::Key::kReturn        ? Qt::Key_Return
+                              : c.key == test::Key::kKeypadEnter ? Qt::Key_Enter
+                                                                 : Qt::Key_Escape);
+    EXPECT_EQ(events.lines, std::vector<std::string>{c.line}) << static_cast<int>(c.key);
   }
   QTest::mouseClick(Handle(), Qt::LeftButton, {}, At("ok"));
   EXPECT_EQ(events.lines.back(), "Click ok");

@@ -1,6 +1,6 @@
-// Pointer presses on a window as every backend must hand them to the window's handlers: the
-// events in their order for a press and release of each button, on a label or on the bare
-// background, and for a press on a label released outside it.
+// Input to a window as every backend must hand it to the window's handlers: the events in their
+// order for a press and release of each pointer button, on a label or on the bare background, and
+// for a press on a label released outside it; the keys that press the default and cancel buttons.
 #pragma once
 
 #include <string>
@@ -37,5 +37,19 @@ inline const std::vector<std::string>& ReleaseOutsideLines() {
                                                  "MouseUp lbl 1"};
   return lines;
 }
+
+// The window's default button is "ok", its cancel button "cancel".
+enum class Key { kReturn, kKeypadEnter, kEscape };
+
+struct KeyCase {
+  Key key;
+  const char* line;
+};
+
+inline constexpr KeyCase kKeyCases[] = {
+    {Key::kReturn, "Click ok"},
+    {Key::kKeypadEnter, "Click ok"},
+    {Key::kEscape, "Click cancel"},
+};
 
 }  // namespace pennon::test

@@ -130,11 +130,15 @@ TEST_F(Win32FormEvents, EnterAndEscPressTheDefaultAndTheCancelButton) {
   design.controls.push_back(ok);
   design.controls.push_back(cancel);
   Make(design).ShowModeless();
-  events_.log.clear();
-  PostMessageW(win32_->Window(), WM_KEYDOWN, VK_RETURN, 0);
-  PostMessageW(win32_->Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-  Pump();
-  EXPECT_EQ(events_.log, (Log{"Click ok", "Click cancel"}));
+  for (const KeyCase& c : kKeyCases) {
+    events_.log.clear();
+    // The keypad's Enter is Return with the extended-key flag.
+    const LPARAM extended = c.key == Key::kKeypadEnter ? LPARAM{1} << 24 : 0;
+    PostMessageW(win32_->Window(), WM_KEYDOWN, c.key == Key::kEscape ? VK_ESCAPE : VK_RETURN,
+                 extended | 1);
+    Pump();
+    EXPECT_EQ(events_.log, Log{c.line}) << static_cast<int>(c.key);
+  }
 }
 
 }  // namespace
