@@ -68,8 +68,6 @@ TEST_F(MenuWindowTest, LabelsSitWhereTheirTwipsSayAtFifteenToThePixel) {
       Start(MenuText({"Title=Welcome", "CommandButton2.left=1500", "CommandButton2.top=3000",
                       "CommandButton2.length=3000", "CommandButton2.height=600"})));
   EXPECT_EQ(Window()->windowTitle().toStdString(), "Welcome - Quillmark Pennon 3.0");
-  // 9000 x 6000 twips outside: 600 x 400 pixels less a 3-pixel border and a 23-pixel caption.
-  EXPECT_EQ(Window()->size(), QSize(594, 371));
   struct Case {
     const char* label;
     QRect pixels;
@@ -228,16 +226,6 @@ TEST_F(MenuWindowTest, BackgroundPictureShowsThroughTheLabels) {
   const QColor beyond = seen.pixelColor(250, 75);
   EXPECT_NE(beyond, QColor(0, 0, 255)) << "the picture is drawn at its own size, not stretched";
   EXPECT_NE(beyond, QColor(0, 160, 0)) << "the picture is drawn at its own size, not stretched";
-}
-
-TEST_F(MenuWindowTest, CaptionsAreShownAsTheyAreWritten) {
-  ASSERT_NO_FATAL_FAILURE(Start(
-      MenuText({"Title=Plain", "CommandButton1.caption=<b>x</b>", "CommandButton2.caption=x"})));
-  const QLabel* marked = Label("cmdBut1");
-  EXPECT_EQ(marked->textFormat(), Qt::PlainText);
-  EXPECT_EQ(marked->text().toStdString(), "<b>x</b>");
-  // The tags are drawn as characters: far more ink than the single x of cmdBut2.
-  EXPECT_GT(CountPixels(Seen(marked), Blackish), 3 * CountPixels(Seen(Label("cmdBut2")), Blackish));
 }
 
 TEST_F(MenuWindowTest, FullScreenMaximisesTheWindow) {

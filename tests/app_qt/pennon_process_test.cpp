@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -75,12 +74,15 @@ TEST_F(PennonProcessTest, GoodDiscPlaysItsWelcomeAndShowsItsMenuUntilExit) {
 
   const std::string window = WaitForWindow(pennon_, "^Harbour Charts - Quillmark Pennon 3\\.0$");
   ASSERT_FALSE(window.empty()) << "the menu window did not appear\n" << Trace();
-  bool streamSeen = false;
-  for (int attempt = 0; attempt < 200 && !streamSeen; ++attempt) {
-    const std::vector<qint64> owners = StreamOwners();
-    streamSeen = std::find(owners.begin(), owners.end(), pennon_.processId()) != owners.end();
-    if (!streamSeen) QThread::msleep(50);
-  }
+  // The welcome sound lasts four seconds: its stream is there to be seen for that long once it
+  // starts, however late that is.
+  const bool streamSeen = WaitWhileRunning(
+      pennon_,
+      [&] {
+        const std::vector<qint64> owners = StreamOwners();
+        return std::find(owners.begin(), owners.end(), pennon_.processId()) != owners.end();
+      },
+      30000);
   EXPECT_TRUE(streamSeen) << "no stream of the program played on the sound server";
 
   ClickExitButton(window);

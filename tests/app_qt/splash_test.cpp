@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -123,10 +124,16 @@ TEST_F(MenuWindowSplashTest, BorderlessCentredLaidOutFromTheFileThenClosedByItsT
     }
     EXPECT_GT(ink, 200) << "the text is drawn in its box";
 
+    // The splash's own timer closes it at its tick. A loaded machine may hold the tick back,
+    // but not beyond the bound, which leaves the test's time limit room to report it.
+    QTimer* timer = splash->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
     const QPointer<QWidget> panelWidget(splash);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return panelWidget.isNull() || !panelWidget->isVisible(); }, 60000))
-        << "the timer did not close the splash";
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(timer->remainingTime() + 20000)) << "the splash's timer did not tick";
+    EXPECT_TRUE(panelWidget.isNull() || !panelWidget->isVisible())
+        << "the timer's tick did not close the splash";
     EXPECT_TRUE(MenuWindowShown()) << "the timer shows the menu window after the splash";
   });
   EXPECT_TRUE(shown) << "no splash was shown";
@@ -146,7 +153,7 @@ TEST_F(MenuWindowSplashTest, ClickClosesItAtOnceExceptOnTheWebAddress) {
     EXPECT_TRUE(splash->isVisible()) << "a click on the web address does nothing";
 
     const QPointer<QWidget> alive(splash);  // closing unloads the splash, which may delete it
-    ClickSplashAt(splash, {4, 50});          // on the picture, clear of every label
+    ClickSplashAt(splash, {4, 50});         // on the picture, clear of every label
     EXPECT_TRUE(!alive || !alive->isVisible()) << "a click on the panel closes it";
   });
   EXPECT_TRUE(shown) << "no splash was shown";

@@ -66,24 +66,40 @@ ToolResult RunTool(const QString& program, const QStringList& arguments, int tim
           tool.readAllStandardOutput().toStdString()};
 }
 
-std::string WaitForWindow(QProcess& process, const std::string& title, int timeoutMs) {
+bool WaitWhileRunning(QProcess& process, const std::function<bool()>& done, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  const QString name = QString::fromStdString(title);
   while (std::chrono::steady_clock::now() < deadline && process.state() == QProcess::Running) {
-    const ToolResult found =
-        RunTool("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                            QString::number(process.processId()), "--name", name});
-    if (found.status == 0 && !found.out.empty()) return found.out.substr(0, found.out.find('\n'));
-    // A window whose owner property is not set yet is found by its title alone: the test's
-    // display is private, so no other program's window carries it.
-    const ToolResult byName = RunTool("xdotool", {"search", "--onlyvisible", "--name", name});
-    if (byName.status == 0 && !byName.out.empty()) {
-      return byName.out.substr(0, byName.out.find('\n'));
-    }
+    if (done()) return true;
     // Waiting on the process (not sleeping) lets it see the program end and drains its stderr.
     process.waitForFinished(100);
   }
-  return {};
+  return false;
+}
+
+std::string WaitForWindow(QProcess& process, const std::string& title, int timeoutMs) {
+  const QString name = QString::fromStdString(title);
+  std::string window;
+  WaitWhileRunning(
+      process,
+      [&] {
+        const ToolResult found =
+            RunTool("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                QString::number(process.processId()), "--name", name});
+        if (found.status == 0 && !found.out.empty()) {
+          window = found.out.substr(0, found.out.find('\n'));
+          return true;
+        }
+        // A window whose owner property is not set yet is found by its title alone: the test's
+        // display is private, so no other program's window carries it.
+        const ToolResult byName = RunTool("xdotool", {"search", "--onlyvisible", "--name", name});
+        if (byName.status == 0 && !byName.out.empty()) {
+          window = byName.out.substr(0, byName.out.find('\n'));
+          return true;
+        }
+        return false;
+      },
+      timeoutMs);
+  return window;
 }
 
 bool PressReturnUntilEnded(QProcess& process, const std::string& window) {

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct ToolResult {
 
 // Runs a tool to its end (at most `timeoutMs`) and gives its status and standard output.
 ToolResult RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000);
+
+// Checks `done` again until it holds (true) or `timeoutMs` has passed or `process` has ended
+// (false), waiting on the process in between.
+bool WaitWhileRunning(QProcess& process, const std::function<bool()>& done, int timeoutMs);
 
 // The first mapped window of `process` whose title matches the regular expression `title`, once
 // it appears (within `timeoutMs`); empty when it does not or the process ends first (noticed as

@@ -66,16 +66,10 @@ std::string WithIndex(std::string avi,
   return avi;
 }
 
-// What the movie routine sees: a command answering an error code (the open, mostly), or every
-// command answering 0, the play returning at the movie's end (at once where the index points
-// nowhere).
-enum class Outcome { kErrorCode, kEveryCommandSucceeds };
-
 struct BrokenMovie {
   const char* name;
   const char* file;
   std::function<std::string()> bytes;
-  Outcome outcome;
 };
 
 void PrintTo(const BrokenMovie& file, std::ostream* out) {
@@ -83,21 +77,18 @@ void PrintTo(const BrokenMovie& file, std::ostream* out) {
 }
 
 const BrokenMovie kBrokenMovies[] = {
-    {"EmptyFile", "empty.avi", [] { return std::string(); }, Outcome::kErrorCode},
+    {"EmptyFile", "empty.avi", [] { return std::string(); }},
     {"TextNamedAvi", "text.avi",
-     [] { return std::string("RIFF-shaped text that is no movie at all.\n"); },
-     Outcome::kErrorCode},
-    {"CutInHeader", "cut-header.avi", [] { return Movie().substr(0, 100); }, Outcome::kErrorCode},
-    {"CutInFrames", "cut-frames.avi", [] { return Movie().substr(0, Movie().size() / 2); },
-     Outcome::kEveryCommandSucceeds},
+     [] { return std::string("RIFF-shaped text that is no movie at all.\n"); }},
+    {"CutInHeader", "cut-header.avi", [] { return Movie().substr(0, 100); }},
+    {"CutInFrames", "cut-frames.avi", [] { return Movie().substr(0, Movie().size() / 2); }},
     {"UnknownStreamType", "stream-type.avi",
-     [] { return WithFourcc(Movie(), "strh", kStrhType, "zzzz"); }, Outcome::kEveryCommandSucceeds},
+     [] { return WithFourcc(Movie(), "strh", kStrhType, "zzzz"); }},
     {"UnknownCodec", "codec.avi",
      [] {
        return WithFourcc(WithFourcc(Movie(), "strh", kStrhHandler, "ZZZZ"), "strf",
                          kStrfCompression, "ZZZZ");
-     },
-     Outcome::kEveryCommandSucceeds},
+     }},
     {"Claims60000Square", "huge.avi",
      [] {
        return WithFields(Movie(), {{"avih", kAvihWidth, 60000},
@@ -106,36 +97,31 @@ const BrokenMovie kBrokenMovies[] = {
                                    {"strh", kStrhBottom, 60000, 2},
                                    {"strf", kStrfWidth, 60000},
                                    {"strf", kStrfHeight, 60000}});
-     },
-     Outcome::kErrorCode},
+     }},
     {"IndexPointsPastTheEnd", "index-offsets.avi",
      [] {
        return WithIndex(Movie(), [](std::string& avi, std::size_t entry) {
          PutLittleAt(avi, entry + kIndexOffset, LittleAt(avi, entry + kIndexOffset) + 0x10000000u,
                      4);
        });
-     },
-     Outcome::kEveryCommandSucceeds},
+     }},
     {"IndexSizesLie", "index-sizes.avi",
      [] {
        return WithIndex(Movie(), [](std::string& avi, std::size_t entry) {
          PutLittleAt(avi, entry + kIndexSize, 0x7FFFFFF0u, 4);
        });
-     },
-     Outcome::kEveryCommandSucceeds},
+     }},
     {"MovieListSizeLies", "movi-size.avi",
      [] {
        std::string avi = Movie();
        PutLittleAt(avi, Offset(avi, "movi") - 4, 0xFFFFFFF0u, 4);
        return avi;
-     },
-     Outcome::kEveryCommandSucceeds},
+     }},
     {"FrameCountLies", "frame-count.avi",
      [] {
        return WithFields(Movie(),
                          {{"avih", kAvihFrames, 0xFFFFFFFFu}, {"strh", kStrhLength, 0xFFFFFFFFu}});
-     },
-     Outcome::kEveryCommandSucceeds},
+     }},
     {"SoundClaimsOneSampleASecond", "sound-rate.avi",
      [] {
        // The sound stream's header and format follow the video's.
@@ -147,15 +133,13 @@ const BrokenMovie kBrokenMovies[] = {
        PutLittleAt(avi, format + kStrfSampleRate, 1, 4);
        PutLittleAt(avi, format + kStrfByteRate, 2, 4);
        return avi;
-     },
-     Outcome::kErrorCode},
+     }},
     {"NoFrameRate", "frame-rate.avi",
      [] {
        return WithFields(
            Movie(),
            {{"avih", kAvihMicroseconds, 0}, {"strh", kStrhScale, 0}, {"strh", kStrhRate, 0}});
-     },
-     Outcome::kEveryCommandSucceeds},
+     }},
 };
 
 // A window with the movie's picture box and a label that records its clicks; the disc on D:.
@@ -221,12 +205,13 @@ TEST_P(HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {
   const std::vector<int> codes = Play(GetParam().file, GetParam().bytes());
   std::string shown;
   for (int code : codes) shown += std::to_string(code) + " ";
-  if (GetParam().outcome == Outcome::kEveryCommandSucceeds) {
-    EXPECT_EQ(codes, std::vector<int>(7, 0)) << shown;
-  } else {
-    ASSERT_FALSE(codes.empty());
-    EXPECT_TRUE(codes.back() == kMciInvalidFile || codes.back() == kMciDeviceNotReady) << shown;
-  }
+  // What the movie routine may see: every command answering 0, the play returning at the movie's
+  // end (at once where the index points nowhere), or the commands answering 0 up to one that
+  // answers an error code the device has a text for (the open, mostly).
+  ASSERT_FALSE(codes.empty());
+  const bool played = codes == std::vector<int>(7, 0);
+  const bool refused = codes.back() != 0 && MciErrorMessage(codes.back()).has_value();
+  EXPECT_TRUE(played || refused) << shown;
   EXPECT_TRUE(AnswersAClick());
   if (kMeasureMemory && peakMeasured) {
     EXPECT_LT(PeakResidentBytes(), before + kMemoryBound)

@@ -161,7 +161,7 @@ SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
   auto click = [&](int n) {
     pointer.Click(n);
     ++counts.clicks;
-    if (n == kReloadButton) ++counts.reloads;
+    if (n == kReloadButton) ++counts.reloadClicks;
   };
 
   // Warm-up: every button visited and clicked once, so that every path has run before measuring.
@@ -170,6 +170,7 @@ SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
     click(n);
   }
   const long sounds = sound.played["over.wav"], clickSounds = sound.played["click.wav"];
+  const long loads = sound.played["welcome.wav"];
   const long boxes = answerer.answered;
   counts = {};
   QApplication::processEvents();
@@ -188,6 +189,7 @@ SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
   counts.overSounds = sound.played["over.wav"] - sounds;
   counts.clickSounds = sound.played["click.wav"] - clickSounds;
   counts.boxesAnswered = answerer.answered - boxes;
+  counts.reloads = sound.played["welcome.wav"] - loads;
   QApplication::processEvents();
   result.end = SampleMemory();
   result.counts = counts;

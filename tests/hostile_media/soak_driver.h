@@ -24,14 +24,17 @@ struct MemorySample {
   std::size_t peak = 0;      // the highest since the process started
 };
 
+// What the driver did (moves, clicks, visits, reload clicks) and what the program did in answer
+// (the sounds it asked for, the message boxes it showed, the loads of its menu file).
 struct SoakCounts {
   long moves = 0;
   long clicks = 0;
   long visits = 0;         // moves onto a button from the background
+  long reloadClicks = 0;   // clicks on the button whose command reloads the menu
   long overSounds = 0;     // sounds the buttons asked for on those visits
   long clickSounds = 0;    // sounds the clicks asked for
   long boxesAnswered = 0;  // message boxes the clicks opened
-  long reloads = 0;        // menu loads after the first
+  long reloads = 0;        // menu loads after the first, by the welcome sound each load plays
 };
 
 struct SoakResult {

@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
   const pennon::test::SoakCounts& counts = result.counts;
   Print("end", counts, result.end);
   std::printf(
-      "visits %ld, over sounds %ld, click sounds %ld, message boxes answered %ld, reloads %ld\n",
-      counts.visits, counts.overSounds, counts.clickSounds, counts.boxesAnswered, counts.reloads);
+      "visits %ld, over sounds %ld, click sounds %ld, message boxes answered %ld, reloads %ld "
+      "for %ld reload clicks\n",
+      counts.visits, counts.overSounds, counts.clickSounds, counts.boxesAnswered, counts.reloads,
+      counts.reloadClicks);
   const double growth = (static_cast<double>(result.end.resident) - result.start.resident) / kMiB;
   std::printf("resident memory grew by %.1f MiB (bound %.1f MiB)\n", growth, boundMiB);
   if (growth > boundMiB) {

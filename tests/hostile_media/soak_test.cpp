@@ -18,12 +18,13 @@ TEST(Soak, MovesAndClicksKeepMemoryBounded) {
   const SoakResult result =
       RunSoak(TestPlatform().platform(), plan, [](const SoakCounts&, const MemorySample&) {});
   const SoakCounts& counts = result.counts;
-  EXPECT_EQ(counts.moves, plan.moves);
-  EXPECT_EQ(counts.clicks, plan.clicks);
-  EXPECT_EQ(counts.overSounds, counts.visits) << "each visit from the background plays once";
-  EXPECT_EQ(counts.clickSounds, counts.clicks);
-  EXPECT_GT(counts.reloads, 0);
-  EXPECT_EQ(counts.boxesAnswered, counts.clicks - counts.reloads);
+  // Every third move of the plan ends a visit, which plays the button's sound once; every click
+  // plays its sound and either shows a message or reloads the menu.
+  EXPECT_EQ(counts.overSounds, plan.moves / 3);
+  EXPECT_EQ(counts.clickSounds, plan.clicks);
+  EXPECT_GT(counts.reloadClicks, 0);
+  EXPECT_EQ(counts.reloads, counts.reloadClicks);
+  EXPECT_EQ(counts.boxesAnswered, plan.clicks - counts.reloadClicks);
   if (kMeasureMemory) {
     EXPECT_LE(result.end.resident, result.start.resident + kSoakGrowthBound)
         << "resident " << result.start.resident / kMiB << " MiB at the start, "

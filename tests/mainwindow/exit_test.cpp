@@ -12,13 +12,6 @@ const char* const kWarning =
 const char* const kClose =
     "ShellOpen AutoMain \"Open\" \"D:\\\\menu\\\\readme.txt\" \"\" \"D:\\\\menu\" 1\n";
 
-// What follows the click's sound, to the end of the run.
-std::string AfterLoad(const std::string& out) {
-  const std::string marker = "Show AutoMain modeless\n";
-  const std::size_t second = out.find(marker, out.find(marker) + 1);
-  return out.substr(second + marker.size());
-}
-
 TEST(Exit, ButtonAndMenuItemByCommand) {
   struct Case {
     const char* keys;

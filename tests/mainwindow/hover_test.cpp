@@ -6,14 +6,6 @@
 namespace pennon::test {
 namespace {
 
-// The lines after the load (the second "Show AutoMain modeless").
-std::string AfterLoad(const std::string& out) {
-  const std::string marker = "Show AutoMain modeless\n";
-  const std::size_t first = out.find(marker);
-  const std::size_t second = out.find(marker, first + 1);
-  return second == std::string::npos ? out : out.substr(second + marker.size());
-}
-
 class HoverTest : public ::testing::Test {
  protected:
   std::string Run(const std::string& menu, const std::string& script) {
@@ -98,12 +90,21 @@ TEST_F(HoverTest, BackgroundSoundStartsOnceInTheLifeOfTheSettings) {
 }
 
 TEST_F(HoverTest, ReleaseAppliesTheHighlightOnlyWithHighLight) {
-  EXPECT_EQ(Run("HighLight=True\r\nCommandButton5.highcolor=77\r\n",
-                "up AutoMain.cmdBut5 2\nget AutoMain.cmdBut5.ForeColor\n"),
-            "AutoMain.cmdBut5.ForeColor = 77\nIdle\n");
-  EXPECT_EQ(Run("CommandButton5.highcolor=77\r\n",
-                "up AutoMain.cmdBut5 1\nget AutoMain.cmdBut5.ForeColor\n"),
-            "AutoMain.cmdBut5.ForeColor = 2147483666\nIdle\n");
+  struct Case {
+    const char* menu;
+    const char* script;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"HighLight=True\r\nCommandButton5.highcolor=77\r\n", "up AutoMain.cmdBut5 2\n",
+       "AutoMain.cmdBut5.ForeColor = 77\nIdle\n"},
+      {"CommandButton5.highcolor=77\r\n", "up AutoMain.cmdBut5 1\n",
+       "AutoMain.cmdBut5.ForeColor = 2147483666\nIdle\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.menu, std::string(c.script) + "get AutoMain.cmdBut5.ForeColor\n"), c.after)
+        << c.menu;
+  }
 }
 
 TEST_F(HoverTest, AHighColourWordEndsTheProgramAtTheFirstHover) {

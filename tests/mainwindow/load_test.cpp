@@ -1,7 +1,10 @@
 // The menu window's load: every key applied in file order, the reset rules and the errors.
 #include <gtest/gtest.h>
 
+#include "platform/dispatch.h"
+#include "platform/fake/fake_platform.h"
 #include "sim_disc.h"
+#include "startup/program.h"
 
 namespace pennon::test {
 namespace {
@@ -98,6 +101,10 @@ TEST_F(LoadTest, KeysSetWhatTheyName) {
       {"CommandButton3.top=50", "AutoMain.cmdBut3.Top", "50"},
       {"ExitButton1.top=5000", "AutoMain.exitBut1.Top", "5000"},
       {"CommandButton2.color=255", "AutoMain.cmdBut2.ForeColor", "255"},
+      // Labels keep the toolkit's colour until a key gives one; the high colour is not
+      // converted at the load.
+      {"CommandButton2.color=255", "AutoMain.cmdBut3.ForeColor", "2147483666"},
+      {"CommandButton1.highcolor=purple", "AutoMain.cmdBut1.ForeColor", "2147483666"},
       {"CommandButton2.tooltip=Runs setup", "AutoMain.cmdBut2.ToolTipText", "Runs setup"},
       {"CommandButton2.fontface=Tahoma", "AutoMain.cmdBut2.FontName", "Tahoma"},
       {"CommandButton2.fontsize=12", "AutoMain.cmdBut2.FontSize", "12"},
@@ -132,10 +139,6 @@ TEST_F(LoadTest, KeysSetWhatTheyName) {
   for (const Case& c : cases) {
     EXPECT_EQ(Get(c.menu, c.property), c.expected) << c.menu;
   }
-}
-
-TEST_F(LoadTest, LabelsKeepTheToolkitColourUntilAKeyGivesOne) {
-  EXPECT_EQ(Get("CommandButton2.color=255", "AutoMain.cmdBut3.ForeColor"), "2147483666");
 }
 
 TEST_F(LoadTest, SoundsAndNotesActAtTheirLine) {
@@ -211,16 +214,32 @@ TEST_F(LoadTest, ErrorsEndTheProgramWithTheErrorBox) {
   }
 }
 
-TEST_F(LoadTest, HighColourIsNotConvertedAtLoad) {
-  EXPECT_EQ(Get("CommandButton1.highcolor=purple", "AutoMain.cmdBut1.ForeColor"), "2147483666");
-}
-
-TEST_F(LoadTest, FullScreenSurvivesResizeAndMinimising) {
-  // The fake raises Resize when the state changes, as a toolkit does; the handler keeps the
-  // state that FullScreen asks for but leaves a minimised window alone.
-  disc_.Write("menu/vudur.pmf", "FullScreen=True\r\n");
-  SimResult r = disc_.Run("get AutoMain.WindowState\n");
-  EXPECT_EQ(LinesStartingWith(r.out, "AutoMain.WindowState"), "AutoMain.WindowState = 2");
+TEST(FullScreen, SurvivesResizeAndMinimising) {
+  // The fake raises Resize when the window's state changes, as a toolkit does; the handler puts
+  // back the state that FullScreen asks for but leaves a minimised window alone.
+  struct Case {
+    const char* what;
+    double asked;  // the state the user gives the window
+    double state;  // afterwards
+  };
+  const Case cases[] = {
+      {"restored to its normal size", kStateNormal, kStateMaximised},
+      {"minimised", kStateMinimised, kStateMinimised},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SimDisc disc;
+    disc.Write("menu/vudur.pmf", "FullScreen=True\r\n");
+    FakePlatform fake;
+    fake.runTime.SetProgramFolder("D:\\menu");
+    fake.runTime.paths().MapDrive('D', disc.root().string());
+    Program program(fake.platform());
+    Dispatch(fake.runTime, [&] { program.Main(); });
+    Form& window = program.autoMain().form();
+    ASSERT_EQ(window.GetNumber("", Prop::WindowState), kStateMaximised);
+    window.SetNumber("", Prop::WindowState, c.asked);
+    EXPECT_EQ(window.GetNumber("", Prop::WindowState), c.state);
+  }
 }
 
 }  // namespace

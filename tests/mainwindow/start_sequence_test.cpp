@@ -1,8 +1,16 @@
 // The start sequence of every load: splash, window, version label, intro movie, open command.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sstream>
+#include <string>
+
 #include "media_writer.h"
+#include "platform/dispatch.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/trace.h"
 #include "sim_disc.h"
+#include "startup/program.h"
 
 namespace pennon::test {
 namespace {
@@ -57,19 +65,27 @@ TEST(StartSequence, ClicksCloseTheSplashExceptOnTheAddress) {
 }
 
 TEST(StartSequence, SplashPassRulesOnShowSplash) {
-  SimDisc disc;
-  // The last line asks for the splash; the splash's own pass meets the earlier "false" and
-  // closes at once.
-  disc.Write("menu/vudur.pmf", "ShowSplash=false\r\nShowSplash=True\r\n");
-  EXPECT_EQ(disc.Run("").out,
-            "Show AutoMain modeless\nHide AutoMain\nShow Splash modal\nUnload Splash\n"
-            "Show AutoMain modeless\nIdle\n");
-  disc.Write("menu/vudur.pmf", "ShowSplash=True \r\n");
-  EXPECT_EQ(disc.Run("").out,
-            "Show AutoMain modeless\nHide AutoMain\nShow AutoMain modeless\nIdle\n");
-  disc.Write("menu/vudur.pmf", "ShowSplash=True\r\nSplashPic=\r\n");
-  EXPECT_EQ(LinesStartingWith(disc.Run("").out, "Error"),
-            "Error 53 \"File not found: D:\\\\menu\\\\\"");
+  struct Case {
+    const char* menu;
+    const char* trace;  // the whole trace, or its error line
+  };
+  const Case cases[] = {
+      // The last line asks for the splash; the splash's own pass meets the earlier "false" and
+      // closes at once.
+      {"ShowSplash=false\r\nShowSplash=True\r\n",
+       "Show AutoMain modeless\nHide AutoMain\nShow Splash modal\nUnload Splash\n"
+       "Show AutoMain modeless\nIdle\n"},
+      {"ShowSplash=True \r\n",
+       "Show AutoMain modeless\nHide AutoMain\nShow AutoMain modeless\nIdle\n"},
+      {"ShowSplash=True\r\nSplashPic=\r\n", "Error 53 \"File not found: D:\\\\menu\\\\\""},
+  };
+  for (const Case& c : cases) {
+    SimDisc disc;
+    disc.Write("menu/vudur.pmf", c.menu);
+    const std::string out = disc.Run("").out;
+    const std::string error = LinesStartingWith(out, "Error");
+    EXPECT_EQ(error.empty() ? out : error, c.trace) << c.menu;
+  }
 }
 
 TEST(StartSequence, MoviePlaysInTheBoxSizedInPixelsThenTheOpenCommand) {
@@ -77,28 +93,37 @@ TEST(StartSequence, MoviePlaysInTheBoxSizedInPixelsThenTheOpenCommand) {
   disc.Write("menu/vudur.pmf",
              "PlayIntroMovie=True path+intro.avi\r\nRunOnOpen=alert:Hi\r\nMovie.left=300\r\n");
   disc.Write("menu/intro.avi", Avi(320, 240));
-  SimResult r = disc.Run(
-      "get AutoMain.ScaleMode\nget AutoMain.AviMovieBox.Width\nget AutoMain.AviMovieBox.Height\n"
-      "get AutoMain.AviMovieBox.Left\nget AutoMain.AviMovieBox.Visible\nget AutoMain.Height\n");
-  EXPECT_EQ(r.out,
+  FakePlatform fake;
+  fake.runTime.SetProgramFolder("D:\\menu");
+  fake.runTime.paths().MapDrive('D', disc.root().string());
+  std::ostringstream trace;
+  TracingPlatform tracing(fake.platform(), trace);
+  Program program(tracing.platform());
+  Dispatch(tracing.platform().runTime, [&] { program.Main(); });
+  // The movie is shown in its box: the device is given the box's own window.
+  const Form& window = program.autoMain().form();
+  const std::int64_t box = window.Handle("AviMovieBox");
+  EXPECT_NE(box, window.Handle(""));
+  const std::string toTheBox = "Mci \"window PLAYAVI handle " + std::to_string(box) + "\" -> 0\n";
+  EXPECT_EQ(trace.str(),
             "Show AutoMain modeless\n"
             "Hide AutoMain\n"
             "Show AutoMain modeless\n"
             "Mci \"open \\\"D:\\\\menu\\\\intro.avi\\\" Alias PLAYAVI\" -> 0\n"
-            "Mci \"set PLAYAVI audio all on\" -> 0\n"
-            "Mci \"window PLAYAVI handle 4016\" -> 0\n"
-            "Mci \"realize PLAYAVI background\" -> 0\n"
-            "Mci \"where PLAYAVI destination\" -> 0\n"
-            "Mci \"play PLAYAVI wait\" -> 0\n"
-            "Mci \"close PLAYAVI\" -> 0\n"
-            "ShellOpen AutoMain \"Open\" \"alert:Hi\" \"\" \"D:\\\\menu\" 1\n"
-            "AutoMain.ScaleMode = 3\n"
-            "AutoMain.AviMovieBox.Width = 320\n"
-            "AutoMain.AviMovieBox.Height = 240\n"
-            "AutoMain.AviMovieBox.Left = 20\n"
-            "AutoMain.AviMovieBox.Visible = False\n"
-            "AutoMain.Height = 6000\n"
-            "Idle\n");
+            "Mci \"set PLAYAVI audio all on\" -> 0\n" +
+                toTheBox +
+                "Mci \"realize PLAYAVI background\" -> 0\n"
+                "Mci \"where PLAYAVI destination\" -> 0\n"
+                "Mci \"play PLAYAVI wait\" -> 0\n"
+                "Mci \"close PLAYAVI\" -> 0\n"
+                "ShellOpen AutoMain \"Open\" \"alert:Hi\" \"\" \"D:\\\\menu\" 1\n");
+  // Read in pixels: the movie switched the window's scale mode.
+  EXPECT_EQ(window.GetNumber("", Prop::ScaleMode), 3);
+  EXPECT_EQ(window.GetNumber("AviMovieBox", Prop::Width), 320);
+  EXPECT_EQ(window.GetNumber("AviMovieBox", Prop::Height), 240);
+  EXPECT_EQ(window.GetNumber("AviMovieBox", Prop::Left), 20);
+  EXPECT_FALSE(window.GetBool("AviMovieBox", Prop::Visible));
+  EXPECT_EQ(window.GetNumber("", Prop::Height), 6000);
 }
 
 TEST(StartSequence, MissingOrQuotedMovieSendsNoCommand) {

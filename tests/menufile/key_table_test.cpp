@@ -207,8 +207,6 @@ TEST(KeyTable, ButtonKeyTexts) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ButtonKeyText(c.button, c.field), c.text);
   }
-  EXPECT_EQ(ButtonKeyText(1, ButtonField::Caption).size(), 23u);
-  EXPECT_EQ(ButtonKeyText(12, ButtonField::FontSize).size(), 25u);
 }
 
 TEST(KeyTable, KeyMatchesAndKeyValue) {

@@ -1,8 +1,8 @@
 // Movies played for real: size before playing, drawn frames, the sound track, broken files.
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,9 +11,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +68,62 @@ std::optional<int> ShownFrame(const QImage& image) {
     if (all) return frame;
   }
   return std::nullopt;
+}
+
+// A movie long enough that what a test waits for while it plays comes before its end even on a
+// slow machine (ten seconds); the test closes it as soon as it has seen that.
+constexpr int kLongMovieFrames = 250;
+
+// Runs a program again and again without blocking, so that the play's wait goes on handling
+// events meanwhile, until `seen` finds in a run's output what it looks for; then calls `found`.
+class RepeatedRun {
+ public:
+  RepeatedRun(QString program, QStringList arguments, std::function<bool(const QByteArray&)> seen,
+              std::function<void()> found)
+      : program_(std::move(program)),
+        arguments_(std::move(arguments)),
+        seen_(std::move(seen)),
+        found_(std::move(found)) {
+    QObject::connect(&process_, &QProcess::finished, [this] {
+      if (stopped_) return;
+      if (seen_(process_.readAllStandardOutput())) {
+        stopped_ = true;
+        found_();
+        return;
+      }
+      QTimer::singleShot(0, &process_, [this] { Start(); });
+    });
+  }
+  ~RepeatedRun() {
+    stopped_ = true;
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  void Start() {
+    if (!stopped_ && process_.state() == QProcess::NotRunning) process_.start(program_, arguments_);
+  }
+
+ private:
+  QString program_;
+  QStringList arguments_;
+  std::function<bool(const QByteArray&)> seen_;
+  std::function<void()> found_;
+  bool stopped_ = false;
+  QProcess process_;
+};
+
+// Closes the movie that plays under PLAYAVI from inside its play's wait, which then returns 0.
+bool CloseWhilePlaying(QtMci& mci) {
+  return test::Send(mci, "close PLAYAVI") == 0;
+}
+
+// A round trip on this program's own connection to the X server: every event the server made
+// before it (a click another program asked for) has then reached this program.
+void RoundTripWithTheDisplay() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;
+  xcb_connection_t* connection = x11->connection();
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 class MoviePlayback : public ::testing::Test {
@@ -138,24 +196,23 @@ TEST_F(MoviePlayback, TheFirstFrameIsReportedOnceWithTheTimeSinceTheOpen) {
 TEST_F(MoviePlayback, TheSoundTrackPlaysOnTheSoundServer) {
   if (!std::getenv("PULSE_SERVER"))
     GTEST_FAIL() << "needs a sound server: run under scripts/with-pulseaudio";
-  const std::string file = dir.Write("tone.avi", test::BarsAvi(kWidth, kHeight, 25, true));
+  const std::string file =
+      dir.Write("tone.avi", test::BarsAvi(kWidth, kHeight, kLongMovieFrames, true));
   test::BoxWindow window(kWidth, kHeight);
+  // From the first frame on, asks the server for its streams until one is this program's.
+  const QByteArray ours =
+      "application.process.id = \"" + QByteArray::number(QCoreApplication::applicationPid()) + "\"";
+  bool closed = false;
+  RepeatedRun streams(
+      "pactl", {"list", "sink-inputs"}, [&](const QByteArray& out) { return out.contains(ours); },
+      [&] { closed = CloseWhilePlaying(mci); });
+  mci.ReportFirstFrames([&](std::chrono::milliseconds) { streams.Start(); });
   ASSERT_EQ(OpenInBox(mci, file, window), 0);
-  // Asks the server for its playing streams while the play waits, until it has one.
-  QString streams;
-  QTimer probe;
-  probe.setInterval(100);
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    QProcess pactl;
-    pactl.start("pactl", {"list", "short", "sink-inputs"});
-    pactl.waitForFinished(5000);
-    streams = QString::fromUtf8(pactl.readAllStandardOutput());
-    if (!streams.trimmed().isEmpty()) probe.stop();
-  });
-  probe.start();
   EXPECT_EQ(test::Send(mci, "play PLAYAVI wait"), 0);
-  EXPECT_FALSE(streams.trimmed().isEmpty()) << "no stream on the sound server during the movie";
-  EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+  EXPECT_TRUE(closed) << "no stream of this program on the sound server while the movie played";
+  if (!closed) {
+    EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+  }
 }
 
 TEST_F(MoviePlayback, ATruncatedMoviePlaysWhatItHasAndEnds) {
@@ -209,7 +266,7 @@ TEST_F(MoviePlayback, InputDuringPlayWaitIsHeldBackNotDropped) {
   if (!display || !*display || QStandardPaths::findExecutable("xdotool").isEmpty()) {
     GTEST_FAIL() << "needs an X display and xdotool: run under xvfb-run";
   }
-  const std::string file = dir.Write("bars.avi", test::BarsAvi(kWidth, kHeight, 25));
+  const std::string file = dir.Write("bars.avi", test::BarsAvi(kWidth, kHeight, kLongMovieFrames));
   test::BoxWindow window(kWidth, kHeight);
   auto* button = new QPushButton("Press", window.window());
   button->setGeometry(0, 0, 60, 18);
@@ -218,20 +275,25 @@ TEST_F(MoviePlayback, InputDuringPlayWaitIsHeldBackNotDropped) {
   QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
   QApplication::processEvents();
   const QPoint at = button->mapToGlobal(button->rect().center());
+  // From the first frame on, a click through the X server; once the server has made it and it
+  // has reached this program, the clicks so far are counted and the movie closed.
   int clicksDuringPlay = -1;
-  ASSERT_EQ(OpenInBox(mci, file, window), 0);
-  QTimer::singleShot(200, [&] {
-    QProcess::execute(
-        "xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  QProcess xdotool;
+  QObject::connect(&xdotool, &QProcess::finished, [&] {
+    RoundTripWithTheDisplay();
+    clicksDuringPlay = clicks;
+    CloseWhilePlaying(mci);
   });
-  QTimer::singleShot(600, [&] { clicksDuringPlay = clicks; });
+  mci.ReportFirstFrames([&](std::chrono::milliseconds) {
+    xdotool.start("xdotool",
+                  {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  });
+  ASSERT_EQ(OpenInBox(mci, file, window), 0);
   EXPECT_EQ(test::Send(mci, "play PLAYAVI wait"), 0);
-  EXPECT_EQ(clicksDuringPlay, 0);
-  QDeadlineTimer enough(10000);
-  while (clicks == 0 && !enough.hasExpired())
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_NE(clicksDuringPlay, -1) << "the click was not made while the movie played";
+  EXPECT_EQ(clicksDuringPlay, 0) << "the click was handled during the play";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return clicks > 0; }, 10000)) << "the click was dropped";
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
 }
 
 // Without a sound server the movie still plays to its end, silently.
@@ -288,7 +350,8 @@ TEST(MovieOnScreen, CompressedMoviesWithSoundShowInTheBoxWhilePlaying) {
   for (const char* codec : {"msvideo1", "mjpeg"}) {
     SCOPED_TRACE(codec);
     test::TempDir dir;
-    const std::string raw = dir.Write("raw.avi", test::BarsAvi(kWidth, kHeight, 50, true));
+    const std::string raw =
+        dir.Write("raw.avi", test::BarsAvi(kWidth, kHeight, kLongMovieFrames, true));
     const std::string file = (dir.path() / "movie.avi").string();
     ASSERT_EQ(QProcess::execute(
                   ffmpeg, {"-loglevel", "error", "-y", "-i", QString::fromStdString(raw), "-c:v",
@@ -299,26 +362,26 @@ TEST(MovieOnScreen, CompressedMoviesWithSoundShowInTheBoxWhilePlaying) {
     test::BoxWindow window(kWidth, kHeight);
     window.window()->show();
     QApplication::processEvents();
-    // Inside the play wait's own loop, screenshots until one shows the movie (the first frame
-    // may take a moment while the decoder starts).
+    // From the first frame on, screenshots until one shows the movie in the box.
     double share = -1;
-    QTimer shooter;
-    shooter.setInterval(250);
-    QObject::connect(&shooter, &QTimer::timeout, [&] {
-      QProcess shot;
-      shot.start(import, {"-window", "root", "png:-"});
-      if (!shot.waitForFinished(20000)) return;
-      const QImage screen = QImage::fromData(shot.readAllStandardOutput(), "PNG");
-      if (screen.isNull()) return;
-      const QRect box(window.box()->mapToGlobal(QPoint(0, 0)), window.box()->size());
-      share = std::max(share, BarsShare(screen, box));
-      if (share >= 0.6) shooter.stop();
-    });
-    shooter.start();
+    bool closed = false;
+    RepeatedRun screenshots(
+        import, {"-window", "root", "png:-"},
+        [&](const QByteArray& png) {
+          const QImage screen = QImage::fromData(png, "PNG");
+          if (screen.isNull()) return false;
+          const QRect box(window.box()->mapToGlobal(QPoint(0, 0)), window.box()->size());
+          share = std::max(share, BarsShare(screen, box));
+          return share >= 0.6;
+        },
+        [&] { closed = CloseWhilePlaying(mci); });
+    mci.ReportFirstFrames([&](std::chrono::milliseconds) { screenshots.Start(); });
     EXPECT_EQ(PlayInBox(mci, file, window), 0);
-    shooter.stop();
-    EXPECT_GE(share, 0.6) << "no screenshot showed the movie in the box (-1: none was taken)";
-    EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+    EXPECT_TRUE(closed) << "no screenshot showed the movie in the box; the best share was " << share
+                        << " (-1: none was taken)";
+    if (!closed) {
+      EXPECT_EQ(test::Send(mci, "close PLAYAVI"), 0);
+    }
   }
 }
 

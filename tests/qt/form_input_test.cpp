@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "input_cases.h"
 #include "qt_test_support.h"
 
 namespace pennon::testing {
@@ -35,8 +36,13 @@ FormDesign InputDesign() {
   ok.width = 1200;
   ok.height = 375;
   ok.isDefault = true;
-  ok.isCancel = true;
-  design.controls = {LabelDesign("lbl", 300, 300, 1500, 600, "Label", {}), shape, box, ok};
+  ControlDesign cancel = ok;
+  cancel.name = "cancel";
+  cancel.caption = "Cancel";
+  cancel.left = 1800;
+  cancel.isDefault = false;
+  cancel.isCancel = true;
+  design.controls = {LabelDesign("lbl", 300, 300, 1500, 600, "Label", {}), shape, box, ok, cancel};
   design.menus = {{"Help", "&Help", false, {{"About", "About"}, {}, {"Visit", "Visit"}}}};
   return design;
 }
@@ -64,35 +70,30 @@ class FormInputTest : public QtFixture {
   std::unique_ptr<QtForm> form;
 };
 
+Qt::MouseButton QtButton(int button) {
+  return button == test::kLeftButton    ? Qt::LeftButton
+         : button == test::kRightButton ? Qt::RightButton
+                                        : Qt::MiddleButton;
+}
+
 TEST_F(FormInputTest, APressGivesDownUpAndClickInThatOrder) {
-  struct Case {
-    const char* control;
-    Qt::MouseButton button;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"lbl", Qt::LeftButton, {"MouseDown lbl 1", "MouseUp lbl 1", "Click lbl"}},
-      {"lbl", Qt::RightButton, {"MouseDown lbl 2", "MouseUp lbl 2"}},
-      {"lbl", Qt::MiddleButton, {"MouseDown lbl 4", "MouseUp lbl 4"}},
-      {"", Qt::LeftButton, {"MouseDown  1", "MouseUp  1", "Click "}},
-      {"movieBox",
-       Qt::LeftButton,
-       {"MouseDown movieBox 1", "MouseUp movieBox 1", "Click movieBox"}},
-  };
-  for (const Case& c : cases) {
+  std::vector<test::PressCase> cases = test::PressCases();
+  // The picture box is a control of its own, not the background.
+  cases.push_back({"movieBox",
+                   test::kLeftButton,
+                   {"MouseDown movieBox 1", "MouseUp movieBox 1", "Click movieBox"}});
+  for (const test::PressCase& c : cases) {
     MoveThere(c.control);
-    QTest::mouseClick(Handle(), c.button, {}, At(c.control));
+    QTest::mouseClick(Handle(), QtButton(c.button), {}, At(c.control));
     EXPECT_EQ(events.lines, c.lines) << c.control << " " << c.button;
   }
 }
 
 TEST_F(FormInputTest, AReleaseOutsideTheLabelMakesNoClick) {
-  MoveThere("lbl");
-  QTest::mousePress(Handle(), Qt::LeftButton, {}, At("lbl"));
+  MoveThere(test::kPressedLabel);
+  QTest::mousePress(Handle(), Qt::LeftButton, {}, At(test::kPressedLabel));
   QTest::mouseRelease(Handle(), Qt::LeftButton, {}, At(""));
-  // The label holds the pointer while the button is down: it also sees the move outside.
-  EXPECT_EQ(events.lines,
-            (std::vector<std::string>{"MouseDown lbl 1", "MouseMove lbl", "MouseUp lbl 1"}));
+  EXPECT_EQ(events.lines, test::ReleaseOutsideLines());
 }
 
 TEST_F(FormInputTest, MovesReachOnlyWhatIsUnderThePointer) {
@@ -118,10 +119,12 @@ TEST_F(FormInputTest, ADoubleClickGivesOneClickThenDblClick) {
 }
 
 TEST_F(FormInputTest, EnterAndEscPressTheDefaultAndCancelButton) {
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+  for (const test::KeyCase& c : test::kKeyCases) {
     events.lines.clear();
-    QTest::keyClick(Handle(), key);
-    EXPECT_EQ(events.lines, std::vector<std::string>{"Click ok"}) << key;
+    QTest::keyClick(Handle(), c.key == test::Key::kReturn        ? Qt::Key_Return
+                              : c.key == test::Key::kKeypadEnter ? Qt::Key_Enter
+                                                                 : Qt::Key_Escape);
+    EXPECT_EQ(events.lines, std::vector<std::string>{c.line}) << static_cast<int>(c.key);
   }
   QTest::mouseClick(Handle(), Qt::LeftButton, {}, At("ok"));
   EXPECT_EQ(events.lines.back(), "Click ok");

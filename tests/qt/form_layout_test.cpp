@@ -43,19 +43,23 @@ int DarkPixels(QWidget* widget) {
 class FormLayoutTest : public QtFixture {};
 
 TEST_F(FormLayoutTest, ControlsArePlacedInPixelsAt96Dpi) {
-  auto form = MakeForm(MenuWindowDesign());
+  // The menu window's own labels are checked where the program builds it; here the rule: 15
+  // twips to the pixel, each measure rounded to the nearest pixel.
+  FormDesign design = MenuWindowDesign();
+  design.controls.push_back(LabelDesign("odd", 7, 8, 1507, 23, "", {}));
+  auto form = MakeForm(design);
   form->ShowModeless();
   struct Case {
     const char* control;
     QRect pixels;
   };
-  for (const Case& c : {Case{"title", {0, 8, 593, 41}}, Case{"cmdBut1", {24, 64, 249, 33}},
-                        Case{"verLbl1", {16, 376, 233, 17}}}) {
+  for (const Case& c : {Case{"verLbl1", {16, 376, 233, 17}}, Case{"odd", {0, 1, 100, 2}}}) {
     EXPECT_EQ(form->ControlWidget(c.control)->geometry(), c.pixels) << c.control;
   }
   // The outer 600 x 400 pixels lose the frame: 6 pixels across, 29 down.
   EXPECT_EQ(form->Window()->size(), QSize(594, 371));
   EXPECT_EQ(form->GetNumber("", Prop::Width), 9000);
+  EXPECT_EQ(form->GetNumber("odd", Prop::Left), 7) << "the design's twips are kept as written";
 }
 
 TEST_F(FormLayoutTest, ScaleModePixelsReadsAndWritesControlsInPixels) {
@@ -130,6 +134,8 @@ TEST_F(FormLayoutTest, CaptionsAreShownAsPlainText) {
   const int oneLetter = DarkPixels(LabelOf(*form, "cmdBut1"));
   form->SetText("cmdBut1", Prop::Caption, "<b>x</b>");
   EXPECT_EQ(PropText(form->Get("cmdBut1", Prop::Caption)), "<b>x</b>");
+  EXPECT_EQ(LabelOf(*form, "cmdBut1")->textFormat(), Qt::PlainText);
+  EXPECT_EQ(LabelOf(*form, "cmdBut1")->text().toStdString(), "<b>x</b>");
   EXPECT_GT(DarkPixels(LabelOf(*form, "cmdBut1")), 4 * oneLetter);  // all eight characters
 }
 

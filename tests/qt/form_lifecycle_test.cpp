@@ -1,5 +1,6 @@
 // A window's life: load inside Show, modal loops, unloading from its own handlers, window states.
 #include <QPointer>
+#include <algorithm>
 
 #include "qt_test_support.h"
 
@@ -15,10 +16,10 @@ FormDesign SmallDesign() {
   return design;
 }
 
-ControlDesign TimerDesign(int interval) {
+ControlDesign TimerDesign(const char* name, int interval) {
   ControlDesign timer;
   timer.kind = ControlKind::Timer;
-  timer.name = "tick";
+  timer.name = name;
   timer.interval = interval;
   return timer;
 }
@@ -50,7 +51,7 @@ TEST_F(FormLifecycleTest, ShowLoadsThenShowsUnlessTheLoadUnloaded) {
 
 TEST_F(FormLifecycleTest, ModalShowReturnsWhenAHandlerHidesTheWindow) {
   FormDesign design = SmallDesign();
-  design.controls.push_back(TimerDesign(5));
+  design.controls.push_back(TimerDesign("tick", 5));
   auto form = MakeForm(design);
   events.hooks["Timer tick"] = [&] {
     EXPECT_EQ(form->Window()->windowModality(), Qt::ApplicationModal);
@@ -80,9 +81,9 @@ TEST_F(FormLifecycleTest, UnloadInsideAClickThenShowMakesAFreshWindowAtOnce) {
   EXPECT_TRUE(second->isVisible());
   EXPECT_EQ(PropText(form->Get("lbl", Prop::Caption)), "Press me");  // from the design again
   std::erase(events.lines, "MouseMove lbl");
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"Load", "Resize", "MouseDown lbl 1",
-                                                    "MouseUp lbl 1", "Click lbl", "Load",
-                                                    "Resize"}));
+  EXPECT_EQ(events.lines,
+            (std::vector<std::string>{"Load", "Resize", "MouseDown lbl 1", "MouseUp lbl 1",
+                                      "Click lbl", "Load", "Resize"}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
 }
@@ -141,14 +142,23 @@ TEST_F(FormLifecycleTest, AStateChangeByTheUserRaisesResize) {
 
 TEST_F(FormLifecycleTest, TimersRunFromCreationUntilDisabled) {
   FormDesign design = SmallDesign();
-  design.controls.push_back(TimerDesign(1));
+  design.controls.push_back(TimerDesign("tick", 1));
+  design.controls.push_back(TimerDesign("tock", 1));  // goes on running, to measure the quiet by
   auto form = MakeForm(design);
+  const auto count = [&](const char* line) {
+    return std::count(events.lines.begin(), events.lines.end(), line);
+  };
+  // Loaded and hidden again before the window could reach the screen: the timers run all the same.
   form->ShowModeless();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return events.lines.back() == "Timer tick"; }));
+  form->Hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return count("Timer tick") > 0; }));
+  EXPECT_EQ(events.lines.front(), "Load");
+
   form->SetBool("tick", Prop::Enabled, false);
   events.lines.clear();
-  QTest::qWait(20);
-  EXPECT_TRUE(events.lines.empty());
+  // The other timer of the same interval ticks five times while the disabled one stays quiet.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return count("Timer tock") >= 5; }));
+  EXPECT_EQ(count("Timer tick"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "message_box_cases.h"
 #include "qt_test_support.h"
 
 namespace pennon::testing {
@@ -9,27 +10,45 @@ namespace {
 
 class MessageBoxTest : public QtFixture {};
 
+QMessageBox::Icon QtIcon(test::BoxIcon icon) {
+  switch (icon) {
+    case test::BoxIcon::kNone:
+      return QMessageBox::NoIcon;
+    case test::BoxIcon::kStop:
+      return QMessageBox::Critical;
+    case test::BoxIcon::kExclamation:
+      return QMessageBox::Warning;
+    case test::BoxIcon::kInformation:
+      return QMessageBox::Information;
+    case test::BoxIcon::kQuestion:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons QtButtons(test::BoxButtons buttons) {
+  return buttons == test::BoxButtons::kYesNo ? QMessageBox::Yes | QMessageBox::No
+                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
+}
+
+// The button a press clicks; NoButton for closing the box without one.
+QMessageBox::StandardButton QtPress(test::BoxPress press) {
+  switch (press) {
+    case test::BoxPress::kOk:
+      return QMessageBox::Ok;
+    case test::BoxPress::kYes:
+      return QMessageBox::Yes;
+    case test::BoxPress::kNo:
+      return QMessageBox::No;
+    case test::BoxPress::kClose:
+      return QMessageBox::NoButton;
+  }
+  return QMessageBox::NoButton;
+}
+
 TEST_F(MessageBoxTest, StyleGivesButtonsIconAndAnswer) {
-  struct Case {
-    int style;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton press;  // NoButton: closed without an answer
-    int answer;
-  };
-  const Case cases[] = {
-      {kMbOk, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, kAnswerOk},
-      {kMbStop, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, kAnswerOk},
-      {kMbExclamation, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, kAnswerOk},
-      {kMbInformation, QMessageBox::Information, QMessageBox::Ok, QMessageBox::NoButton, kAnswerOk},
-      {kMbYesNoQuestion, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-       QMessageBox::Yes, kAnswerYes},
-      {kMbYesNoQuestion, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-       kAnswerNo},
-      {kMbYesNoQuestion, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-       QMessageBox::NoButton, kAnswerNo},
-  };
-  for (const Case& c : cases) {
+  for (const test::MessageBoxCase& c : test::kMessageBoxCases) {
+    const QMessageBox::StandardButton press = QtPress(c.press);
     QMessageBox::Icon icon{};
     QMessageBox::StandardButtons buttons;
     WhenModal([&](QWidget* window) {
@@ -37,15 +56,15 @@ TEST_F(MessageBoxTest, StyleGivesButtonsIconAndAnswer) {
       ASSERT_NE(box, nullptr);
       icon = box->icon();
       buttons = box->standardButtons();
-      if (c.press == QMessageBox::NoButton) {
+      if (press == QMessageBox::NoButton) {
         box->close();
       } else {
-        box->button(c.press)->click();
+        box->button(press)->click();
       }
     });
-    EXPECT_EQ(ui.MsgBox("Sure?", c.style, "Exit"), c.answer) << c.style << " " << c.press;
-    EXPECT_EQ(icon, c.icon) << c.style;
-    EXPECT_EQ(buttons, c.buttons) << c.style;
+    EXPECT_EQ(ui.MsgBox("Sure?", c.style, "Exit"), c.answer) << c.style << " " << press;
+    EXPECT_EQ(icon, QtIcon(c.icon)) << c.style;
+    EXPECT_EQ(buttons, QtButtons(c.buttons)) << c.style;
   }
 }
 

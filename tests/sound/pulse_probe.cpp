@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -69,6 +70,24 @@ bool MonitorRecorder::Ready() {
     if (at != std::string::npos) return std::atol(line.c_str() + at + 10) < kReadyLatencyUs;
   }
   return false;
+}
+
+std::chrono::milliseconds MonitorRecorder::Recorded() const {
+  std::ifstream in(file_, std::ios::binary);
+  std::string head(512, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  const std::size_t format = head.find("fmt ");
+  const std::size_t data = head.find("data");
+  if (format == std::string::npos || data == std::string::npos || format + 20 > head.size()) {
+    return std::chrono::milliseconds(0);
+  }
+  std::uint32_t byteRate = 0;
+  std::memcpy(&byteRate, head.data() + format + 16, 4);  // little-endian, as the host
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file_, error);
+  if (error || byteRate == 0 || size < data + 8) return std::chrono::milliseconds(0);
+  return std::chrono::milliseconds((size - data - 8) * 1000 / byteRate);
 }
 
 void MonitorRecorder::Stop() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QProcess>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class MonitorRecorder {
 
   // True once the recording stream runs and the sink plays new streams at once.
   bool Ready();
+  // How much sound the recording holds so far, by the sink's own clock: the file's data at its
+  // byte rate (parecord writes as it records and fills in the sizes at the end).
+  std::chrono::milliseconds Recorded() const;
   // Ends the recording and closes the file.
   void Stop();
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "event_pump.h"
 #include "platform/qt/qt_sound.h"
@@ -137,12 +138,22 @@ TEST_F(QtSoundPlayback, LoopPlaysOnWithoutGapsUntilTheNextSound) {
   ASSERT_TRUE(test::PumpUntil([&] { return recorder.Ready(); }, kPatience));
 
   sound_->PlaySoundFile("loop.wav", kSndLoop);
-  test::PumpFor(1500ms);  // seven and a half times the sound
-  recorder.Stop();
+  const std::optional<test::SinkInput> loop = WaitForOneStream();
+  ASSERT_TRUE(loop);
+  // Seven and a half times the sound by the sink's clock, however long that takes here.
+  const std::chrono::milliseconds started = recorder.Recorded();
+  EXPECT_TRUE(test::PumpUntil([&] { return recorder.Recorded() >= started + 1500ms; }, 30s))
+      << "the recording stopped growing";
+  const std::vector<test::SinkInput> beforeTheNext = test::SinkInputs();
+  ASSERT_EQ(beforeTheNext.size(), 1u) << "the loop ended by itself";
+  EXPECT_EQ(beforeTheNext[0].id, loop->id) << "the loop was played again instead of on";
+
   sound_->PlaySoundFile("", kSndAsync);
+  EXPECT_TRUE(WaitForSilence()) << "the loop goes on after the next sound";
+  recorder.Stop();
 
   const test::Audible audible = test::MeasureAudible(Folder() / "recorded.wav");
-  EXPECT_GE(audible.durationMs, 1000);
+  EXPECT_GE(audible.durationMs, 1300);  // the stream may be listed before the sink plays it
   EXPECT_LT(audible.longestGapMs, 20);
 }
 
@@ -150,8 +161,11 @@ TEST_F(QtSoundPlayback, AShortOneShotIsHeardToItsEnd) {
   test::MonitorRecorder recorder(Folder() / "recorded.wav");
   ASSERT_TRUE(test::PumpUntil([&] { return recorder.Ready(); }, kPatience));
 
+  const std::chrono::milliseconds asked = recorder.Recorded();
   sound_->PlaySoundFile("click.wav", kSndAsync);
-  test::PumpFor(1000ms);
+  // A second of the sink's own time after the call holds the click however slow the start.
+  EXPECT_TRUE(test::PumpUntil([&] { return recorder.Recorded() >= asked + 1000ms; }, 30s))
+      << "the recording stopped growing";
   recorder.Stop();
 
   const test::Audible audible = test::MeasureAudible(Folder() / "recorded.wav");

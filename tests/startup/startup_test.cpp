@@ -35,12 +35,14 @@ TEST(ChooseMenuFile, FromTheCommandLineTail) {
 }
 
 TEST(ChooseMenuFile, ExtensionIsComparedExactly) {
-  EXPECT_TRUE(HasMenuFileExtension("D:\\a.pmf"));
-  EXPECT_TRUE(HasMenuFileExtension(".pmf"));
-  EXPECT_FALSE(HasMenuFileExtension("D:\\SUB.PMF"));
-  EXPECT_FALSE(HasMenuFileExtension("\"sub.pmf\""));
-  EXPECT_FALSE(HasMenuFileExtension(""));
-  EXPECT_FALSE(HasMenuFileExtension("pmf"));
+  struct Case {
+    const char* path;
+    bool menuFile;
+  };
+  for (const Case& c : {Case{"D:\\a.pmf", true}, Case{".pmf", true}, Case{"D:\\SUB.PMF", false},
+                        Case{"\"sub.pmf\"", false}, Case{"", false}, Case{"pmf", false}}) {
+    EXPECT_EQ(HasMenuFileExtension(c.path), c.menuFile) << c.path;
+  }
 }
 
 TEST(Main, WrongFileTypeShowsTheBoxAndEnds) {

@@ -55,4 +55,13 @@ std::string LinesStartingWith(const std::string& out, const std::string& prefix)
   return joined;
 }
 
+std::string AfterLoad(const std::string& out) {
+  const std::string marker = "Show AutoMain modeless\n";
+  const std::size_t first = out.find(marker);
+  const std::size_t second =
+      first == std::string::npos ? std::string::npos : out.find(marker, first + marker.size());
+  if (second == std::string::npos) return "<the window was never shown after its load>\n" + out;
+  return out.substr(second + marker.size());
+}
+
 }  // namespace pennon::test

@@ -35,4 +35,8 @@ class SimDisc {
 // The lines of a run's output that begin with `prefix`, joined with newlines.
 std::string LinesStartingWith(const std::string& out, const std::string& prefix);
 
+// What follows the window's show after its load (the second "Show AutoMain modeless") to the end
+// of a run; the whole output behind a note when the window was never shown again.
+std::string AfterLoad(const std::string& out);
+
 }  // namespace pennon::test

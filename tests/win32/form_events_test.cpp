@@ -1,6 +1,9 @@
 // Pointer, key and timer events of real windows, posted as the system would send them.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "input_cases.h"
 #include "win32_support.h"
 
 namespace pennon::test {
@@ -31,17 +34,33 @@ TEST_F(Win32FormEvents, LoadAndResizeAtTheFirstShowOnly) {
   EXPECT_EQ(events_.log, (Log{"Load", "Resize"}));
 }
 
+// The two labels and a third on its own, the label the shared cases press on.
+FormDesign PressedLabel() {
+  FormDesign form = TwoLabels();
+  form.controls.push_back(
+      LabelDesign(kPressedLabel, 300, 2400, 2400, 600, "Pressed", {"Arial", 12}));
+  return form;
+}
+
+// The messages of a press and release of a button (1, 2 or 4 as the handlers number them).
+std::pair<UINT, UINT> ButtonMessages(int button) {
+  if (button == kRightButton) return {WM_RBUTTONDOWN, WM_RBUTTONUP};
+  if (button == kMiddleButton) return {WM_MBUTTONDOWN, WM_MBUTTONUP};
+  return {WM_LBUTTONDOWN, WM_LBUTTONUP};
+}
+
 TEST_F(Win32FormEvents, PressGivesDownUpClickInThatOrder) {
-  Make(TwoLabels()).ShowModeless();
-  events_.log.clear();
-  const POINT front = CentreOf("front");
-  Post(WM_MOUSEMOVE, front);
-  Post(WM_LBUTTONDOWN, front);
-  Post(WM_LBUTTONUP, front);
-  Post(WM_RBUTTONDOWN, front);
-  Post(WM_RBUTTONUP, front);
-  EXPECT_EQ(events_.log, (Log{"MouseMove front", "MouseDown front 1", "MouseUp front 1",
-                              "Click front", "MouseDown front 2", "MouseUp front 2"}));
+  Make(PressedLabel()).ShowModeless();
+  for (const PressCase& c : PressCases()) {
+    // The hidden label's centre is the background.
+    const POINT at = CentreOf(*c.control ? c.control : "hidden");
+    Post(WM_MOUSEMOVE, at);
+    events_.log.clear();
+    const auto [down, up] = ButtonMessages(c.button);
+    Post(down, at);
+    Post(up, at);
+    EXPECT_EQ(events_.log, c.lines) << c.control << " " << c.button;
+  }
 }
 
 TEST_F(Win32FormEvents, TheLabelListedFirstTakesThePointerWhereLabelsOverlap) {
@@ -55,12 +74,13 @@ TEST_F(Win32FormEvents, TheLabelListedFirstTakesThePointerWhereLabelsOverlap) {
 }
 
 TEST_F(Win32FormEvents, ReleaseOutsideThePressedLabelIsNoClick) {
-  Make(TwoLabels()).ShowModeless();
+  Make(PressedLabel()).ShowModeless();
+  Post(WM_MOUSEMOVE, CentreOf(kPressedLabel));
   events_.log.clear();
-  Post(WM_LBUTTONDOWN, CentreOf("front"));
+  Post(WM_LBUTTONDOWN, CentreOf(kPressedLabel));
   Post(WM_MOUSEMOVE, CentreOf("hidden"));  // held: the move still belongs to the label
   Post(WM_LBUTTONUP, CentreOf("hidden"));
-  EXPECT_EQ(events_.log, (Log{"MouseDown front 1", "MouseMove front", "MouseUp front 1"}));
+  EXPECT_EQ(events_.log, ReleaseOutsideLines());
 }
 
 TEST_F(Win32FormEvents, AClickHandlerMayUnloadItsWindow) {
@@ -110,11 +130,15 @@ TEST_F(Win32FormEvents, EnterAndEscPressTheDefaultAndTheCancelButton) {
   design.controls.push_back(ok);
   design.controls.push_back(cancel);
   Make(design).ShowModeless();
-  events_.log.clear();
-  PostMessageW(win32_->Window(), WM_KEYDOWN, VK_RETURN, 0);
-  PostMessageW(win32_->Window(), WM_KEYDOWN, VK_ESCAPE, 0);
-  Pump();
-  EXPECT_EQ(events_.log, (Log{"Click ok", "Click cancel"}));
+  for (const KeyCase& c : kKeyCases) {
+    events_.log.clear();
+    // The keypad's Enter is Return with the extended-key flag.
+    const LPARAM extended = c.key == Key::kKeypadEnter ? LPARAM{1} << 24 : 0;
+    PostMessageW(win32_->Window(), WM_KEYDOWN, c.key == Key::kEscape ? VK_ESCAPE : VK_RETURN,
+                 extended | 1);
+    Pump();
+    EXPECT_EQ(events_.log, Log{c.line}) << static_cast<int>(c.key);
+  }
 }
 
 }  // namespace

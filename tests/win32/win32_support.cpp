@@ -79,6 +79,7 @@ void FormTest::Pump() {
 void FormTest::Post(UINT message, POINT point) {
   const WPARAM keys = message == WM_LBUTTONDOWN   ? MK_LBUTTON
                       : message == WM_RBUTTONDOWN ? MK_RBUTTON
+                      : message == WM_MBUTTONDOWN ? MK_MBUTTON
                                                   : 0;
   POINT onScreen = point;
   ClientToScreen(win32_->Window(), &onScreen);
