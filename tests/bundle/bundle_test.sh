@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/bundle into a temporary folder, then:
 # - the bundle holds pennon (pennon-check only when asked for), stripped, with its debug
-#   information beside the bundle, Qt's GStreamer multimedia plugin but not its FFmpeg one, and
-#   fits in 85 MB (ICU's data alone takes 30);
+#   information beside the bundle, Qt's GStreamer multimedia plugin but not its FFmpeg one, ICU's
+#   data cut down but readable, and fits in 70 MB;
 # - every shared library that the bundled programs, libraries and Qt plugins load resolves inside
 #   the bundle (through its run paths, with no LD_LIBRARY_PATH), except the base libraries below;
 # - the bundled pennon, beside the demo disc's menu and with the system's Qt hidden (a private
@@ -46,8 +46,12 @@ base_library() {
 [[ -f $bundle/lib/libpennon-qt-multimedia.so ]] || fail "no multimedia module in lib/"
 [[ -f $bundle/plugins/multimedia/libgstreamermediaplugin.so ]] || fail "no GStreamer plugin"
 [[ -z $(find "$bundle" -name '*ffmpeg*') ]] || fail "FFmpeg's plugin is in the bundle"
+# ICU's data, cut down, still opens: the bundle's ICU converts text (uconv calls ICU's start-up,
+# which fails with U_FILE_ACCESS_ERROR when the data cannot be read).
+[[ $(printf 'caf\xc3\xa9' | LD_LIBRARY_PATH=$bundle/lib uconv -f utf-8 -t utf-16le | od -An -tx1 |
+  tr -d ' \n') == 630061006600e900 ]] || fail "the bundle's ICU cannot read its data"
 size=$(du -sb "$bundle" | cut -f1)
-((size <= 85000000)) || fail "the bundle takes $size bytes, over 85 MB"
+((size <= 70000000)) || fail "the bundle takes $size bytes, over 70 MB"
 
 # What the loader finds for each object of the bundle; each is stripped, and our own objects'
 # debug information lies beside the bundle, found by the name each object carries.
