@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/path_rules.h"
 #include "key_suggestion.h"
 #include "mainwindow/command_launch.h"
 #include "menufile/conversions.h"
@@ -13,7 +14,6 @@
 #include "menufile/value_syntax.h"
 #include "movie/avi_movie.h"
 #include "platform/property.h"
-#include "startup/program_folder.h"
 
 namespace pennon {
 namespace {

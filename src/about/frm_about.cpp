@@ -1,6 +1,6 @@
 #include "about/frm_about.h"
 
-#include "startup/product.h"
+#include "base/product.h"
 
 namespace pennon {
 namespace {

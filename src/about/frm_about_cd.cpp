@@ -1,8 +1,8 @@
 #include "about/frm_about_cd.h"
 
+#include "base/product.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
-#include "startup/product.h"
 
 namespace pennon {
 namespace {

@@ -1,7 +1,7 @@
 #include "mainwindow/auto_main_design.h"
 
+#include "base/product.h"
 #include "menufile/key_table.h"
-#include "startup/product.h"
 
 namespace pennon {
 

@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 
+#include "base/path_rules.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "menufile/conversions.h"
 #include "menufile/menu_item_reader.h"
 #include "menufile/utf8_text.h"
 #include "menufile/value_syntax.h"
-#include "startup/program_folder.h"
 
 namespace pennon {
 

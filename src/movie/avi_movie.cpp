@@ -1,5 +1,6 @@
 #include "movie/avi_movie.h"
 
+#include "base/path_rules.h"
 #include "menufile/conversions.h"
 #include "menufile/utf8_text.h"
 
@@ -7,10 +8,6 @@ namespace pennon {
 namespace {
 
 constexpr const char* kAlias = "PLAYAVI";
-
-bool IsSeparator(char c) {
-  return c == '\\' || c == '/';
-}
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -30,12 +27,7 @@ void ConvertInto(std::int32_t& field, const std::string& text) {
 
 std::string ResolveMoviePath(const std::string& movieFile, RunTime& runTime) {
   if (LeftChars(movieFile, 5) != "path+") return movieFile;
-  const std::string rest = MidChars(movieFile, 6);
-  const std::string folder = runTime.ProgramFolder();
-  if (!folder.empty() && IsSeparator(folder.back()) && !rest.empty() && IsSeparator(rest[0])) {
-    return folder + MidChars(movieFile, 7);
-  }
-  return folder + "\\" + rest;
+  return JoinAddingOrDroppingSeparator(runTime.ProgramFolder(), MidChars(movieFile, 6));
 }
 
 MciRect ParseMciRect(std::string text) {

@@ -1,10 +1,10 @@
 #include "splash/splash.h"
 
+#include "base/path_rules.h"
+#include "base/product.h"
 #include "menufile/conversions.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
-#include "startup/product.h"
-#include "startup/program_folder.h"
 
 namespace pennon {
 namespace {
