@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/path_rules.h"
+#include "base/product.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "menufile/conversions.h"
@@ -220,7 +221,7 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       }
       break;
     case WindowKey::WelcomeNote:
-      platform_.ui.MsgBox(v, kMbInformation, "Pennon Version 3.3");
+      platform_.ui.MsgBox(v, kMbInformation, VersionTitle());
       break;
     case WindowKey::UnderLine:
       settings_.UnderLine = SwitchIsTrue(v);
