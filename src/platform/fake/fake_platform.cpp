@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/avi_header.h"
 #include "platform/host_file.h"
 #include "platform/mci_command.h"
 
