@@ -3,6 +3,7 @@
 #include "base/path_rules.h"
 #include "menufile/conversions.h"
 #include "menufile/utf8_text.h"
+#include "platform/mci_command.h"
 
 namespace pennon {
 namespace {
@@ -44,23 +45,22 @@ MciRect ParseMciRect(std::string text) {
 }
 
 std::string MciErrorText(Mci& mci, int code) {
-  std::string text(255, ' ');
-  if (!mci.ErrorString(code, text, 254)) return "Unknown MCI Error!";
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+  const std::optional<std::string> text = mci.ErrorString(code);
+  if (!text) return "Unknown MCI Error!";
+  const std::size_t last = text->find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : text->substr(0, last + 1);
 }
 
 std::string PlayAviInBox(const Platform& platform, Form& container, std::string_view box,
                          const std::string& file) {
   Mci& mci = platform.mci;
-  std::string reply(128, ' ');
-  auto send = [&](const std::string& command) { return mci.SendString(command, reply, 127); };
+  auto send = [&](const std::string& command) { return mci.SendString(command).code; };
 
   if (file.empty() || !platform.runTime.FileExists(file)) return file + " was not found!";
   const std::string quoted = file.front() == '"' ? file : "\"" + file + "\"";
   const std::string open = "open " + quoted + " Alias " + kAlias;
   int rc = send(open);
-  if (rc == 289) {
+  if (rc == kMciDuplicateAlias) {
     rc = send(std::string("close ") + kAlias);
     if (rc != 0) return MciErrorText(mci, rc);
     rc = send(open);
@@ -73,10 +73,9 @@ std::string PlayAviInBox(const Platform& platform, Form& container, std::string_
     rc = send(command);
     if (rc != 0) return MciErrorText(mci, rc);
   }
-  std::string rectangle(128, ' ');
-  rc = mci.SendString(std::string("where ") + kAlias + " destination", rectangle, 128);
-  if (rc != 0) return MciErrorText(mci, rc);
-  const MciRect rect = ParseMciRect(Trim(rectangle));
+  const MciReply where = mci.SendString(std::string("where ") + kAlias + " destination");
+  if (where.code != 0) return MciErrorText(mci, where.code);
+  const MciRect rect = ParseMciRect(Trim(where.text));
 
   // A container or box that refuses a value keeps what it had; playback goes on.
   try {

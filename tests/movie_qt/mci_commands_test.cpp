@@ -93,15 +93,12 @@ TEST_F(MciCommands, ErrorTextsForEveryCodeTheDeviceReturns) {
   for (int code : {kMciUnrecognizedKeyword, kMciUnrecognizedCommand, kMciInvalidDeviceName,
                    kMciFileNotFound, kMciDeviceNotReady, kMciMissingParameter, kMciDuplicateAlias,
                    kMciInvalidFile, kMciNoWindow}) {
-    std::string text;
-    EXPECT_TRUE(mci.ErrorString(code, text, 254)) << code;
-    EXPECT_EQ(text, MciErrorMessage(code).value()) << code;
+    const std::optional<std::string> text = mci.ErrorString(code);
+    ASSERT_TRUE(text.has_value()) << code;
+    EXPECT_EQ(*text, MciErrorMessage(code).value()) << code;
   }
-  std::string text;
-  EXPECT_FALSE(mci.ErrorString(0, text, 254));
-  EXPECT_FALSE(mci.ErrorString(12345, text, 254));
-  ASSERT_TRUE(mci.ErrorString(kMciDuplicateAlias, text, 6));
-  EXPECT_EQ(text, "A mov");
+  EXPECT_FALSE(mci.ErrorString(0).has_value());
+  EXPECT_FALSE(mci.ErrorString(12345).has_value());
 }
 
 }  // namespace
