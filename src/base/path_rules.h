@@ -1,6 +1,6 @@
-// The ways the program joins a folder and a name. They differ on purpose, each as the place that
-// uses it has always joined: side by side here so that the differences stay visible. Only `\` and
-// `/` count as separators; a backslash is the one added.
+// The ways the program joins a folder and a name. They differ on purpose, each keeping what the
+// files of its callers are written for, and stand side by side so that the differences stay
+// visible. Only `\` and `/` count as separators; a backslash is the one added.
 #pragma once
 
 #include <string>
