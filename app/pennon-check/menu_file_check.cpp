@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/path_rules.h"
 #include "key_suggestion.h"
 #include "mainwindow/command_launch.h"
 #include "menufile/conversions.h"
@@ -13,7 +14,7 @@
 #include "menufile/value_syntax.h"
 #include "movie/avi_movie.h"
 #include "platform/property.h"
-#include "startup/program_folder.h"
+#include "platform/runtime_error.h"
 
 namespace pennon {
 namespace {
@@ -212,7 +213,8 @@ void FileChecker::BySyntax(const KeyMatch& m) {
     case KeySyntax::FontSize:
       if (auto error = Attempt([&] { CheckFontSize(ToDoubleStrict(v)); })) {
         Fail("font size " + Quoted(v) +
-             (error->number() == 380 ? " is outside 0 to 2048 points" : " is not a number") +
+             (error->number() == kErrInvalidProperty ? " is outside 0 to 2048 points"
+                                                     : " is not a number") +
              ": pennon stops with run-time error " + std::to_string(error->number()));
       }
       break;

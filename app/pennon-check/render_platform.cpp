@@ -5,13 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/mci_command.h"
 #include "platform/qt/qt_handles.h"
 
 namespace pennon {
 namespace {
-
-// The multimedia device's answer for an alias that names no open device.
-constexpr int kNoSuchDevice = 263;
 
 // A window of the backend that, while a modal Show of it runs, is captured and unloaded from
 // inside that Show's loop.
@@ -70,8 +68,9 @@ class CapturingForm final : public Form {
 
 }  // namespace
 
-int SilentDevices::SendString(const std::string&, std::string&, int) {
-  return kNoSuchDevice;
+// Every command names an alias that no open movie has.
+MciReply SilentDevices::SendString(const std::string&) {
+  return {kMciInvalidDeviceName, {}};
 }
 
 std::unique_ptr<Form> RenderUi::CreateForm(const FormDesign& design, FormEvents& events) {

@@ -20,8 +20,8 @@ class SilentDevices final : public Shell, public Sound, public Mci {
   void ShellOpen(const Form&, const std::string&, const std::string&, const std::string&,
                  const std::string&, int) override {}
   void PlaySoundFile(const std::string&, int) override {}
-  int SendString(const std::string&, std::string&, int) override;
-  bool ErrorString(int, std::string&, int) override { return false; }
+  MciReply SendString(const std::string&) override;
+  std::optional<std::string> ErrorString(int) override { return std::nullopt; }
 };
 
 // The backend's windows, with every message box answered OK at once. A window shown modal is

@@ -5,6 +5,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_targets.h"
+#include "platform/avi_header.h"
 #include "platform/mci_command.h"
 
 namespace pennon::fuzz {

@@ -9,6 +9,7 @@
 #include "menufile/menu_item_reader.h"
 #include "menufile/utf8_text.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/runtime_error.h"
 
 namespace pennon::fuzz {
 namespace {
@@ -39,7 +40,7 @@ void CheckConversion(const KeyMatch& match) {
       (void)ToLongStrict(match.value);
     }
   } catch (const RuntimeError& error) {
-    PENNON_FUZZ_CHECK(error.number() == 13 || error.number() == 6);
+    PENNON_FUZZ_CHECK(error.number() == kErrTypeMismatch || error.number() == kErrOverflow);
   }
 }
 
@@ -83,7 +84,7 @@ void FuzzMenuReader(std::string_view data) {
       CheckKey(item);
     } while (!reader.AtEndOfFile());
   } catch (const RuntimeError& error) {
-    PENNON_FUZZ_CHECK(error.number() == 62);
+    PENNON_FUZZ_CHECK(error.number() == kErrInputPastEnd);
   }
   reader.CloseMenuFile();
 }

@@ -1,6 +1,6 @@
 #include "about/frm_about.h"
 
-#include "startup/product.h"
+#include "base/product.h"
 
 namespace pennon {
 namespace {
@@ -81,8 +81,9 @@ FormDesign FrmAboutDesign() {
   form.controls.push_back(url);
   form.controls.push_back(
       Link("lblCopyright", 1080, 3375, 2175, 195, "Copyright Notice", address + "copyrite.htm"));
-  form.controls.push_back(
-      LabelDesign("lblInfo1", 1560, 960, 3195, 735, "Pennon 3.3", {"Tahoma", 27.75, true}));
+  form.controls.push_back(LabelDesign("lblInfo1", 1560, 960, 3195, 735,
+                                      "Pennon " + std::string(kProductVersion),
+                                      {"Tahoma", 27.75, true}));
 
   ControlDesign olive = Rectangle("shpRect0", 4800, 540, 615, 675);
   olive.borderColour = 0x00008080;
@@ -95,8 +96,8 @@ FormDesign FrmAboutDesign() {
 
   form.controls.push_back(Line("Line1_1", 1080, 1845, 5655, 1845, 0x00C0C0C0, 1));
   form.controls.push_back(Line("Line1_0", 105, 1860, 5654, 1860, 0x00FFFFFF, 2));
-  ControlDesign version =
-      LabelDesign("lblVersion", 1080, 1980, 1410, 225, "Version: 3.3", {"Tahoma", 8.25});
+  ControlDesign version = LabelDesign("lblVersion", 1080, 1980, 1410, 225,
+                                      "Version: " + std::string(kProductVersion), {"Tahoma", 8.25});
   version.foreColour = 0;
   form.controls.push_back(version);
 

@@ -1,8 +1,8 @@
 #include "about/frm_about_cd.h"
 
+#include "base/product.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
-#include "startup/product.h"
 
 namespace pennon {
 namespace {
@@ -39,7 +39,7 @@ FormDesign FrmAboutCDDesign() {
   form.controls.push_back(image);
 
   form.controls.push_back(
-      LabelDesign("PennonInfo", 720, 120, 3855, 375, "Pennon Version 3.3", {"Arial", 12, true}));
+      LabelDesign("PennonInfo", 720, 120, 3855, 375, VersionTitle(), {"Arial", 12, true}));
   form.controls.push_back(
       LabelDesign(kMakerInfo, 720, 720, 3855, 615, "MakerInfo", {"Arial", 9.75}));
   ControlDesign link = LabelDesign(kLink, 720, 1320, 3855, 495, "MakerURL", {"Arial", 9.75});

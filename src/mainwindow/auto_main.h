@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/auto_run_state.h"
 #include "mainwindow/auto_main_settings.h"
 #include "menufile/key_table.h"
 #include "platform/platform.h"
-#include "startup/auto_run.h"
 
 namespace pennon {
 

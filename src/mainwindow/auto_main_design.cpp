@@ -1,7 +1,7 @@
 #include "mainwindow/auto_main_design.h"
 
+#include "base/product.h"
 #include "menufile/key_table.h"
-#include "startup/product.h"
 
 namespace pennon {
 
@@ -16,7 +16,8 @@ std::string ButtonMenuItem(int button) {
 FormDesign AutoMainDesign() {
   FormDesign form;
   form.name = "AutoMain";
-  form.caption = "Pennon  Version 3.3 - Visit us online at: " + std::string(kMakerWebAddress);
+  form.caption = "Pennon  Version " + std::string(kProductVersion) +
+                 " - Visit us online at: " + std::string(kMakerWebAddress);
   form.width = 9000;
   form.height = 6000;
   form.border = BorderStyle::FixedSingle;
@@ -47,8 +48,8 @@ FormDesign AutoMainDesign() {
   exit.alignment = Alignment::Right;
   form.controls.push_back(exit);
 
-  ControlDesign version = LabelDesign(kVersionLabel, 240, 5640, 3495, 255,
-                                      std::string(kCopyrightNotice), {"Arial", 8.25});
+  ControlDesign version =
+      LabelDesign(kVersionLabel, 240, 5640, 3495, 255, CopyrightNotice(), {"Arial", 8.25});
   version.toolTip = "Click to display About Box, Right Click for menu.";
   form.controls.push_back(version);
 

@@ -1,7 +1,7 @@
 // The version label's presses and click, and the Help menu's three actions.
+#include "base/product.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
-#include "startup/product.h"
 
 namespace pennon {
 

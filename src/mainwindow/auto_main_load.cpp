@@ -3,13 +3,14 @@
 #include <set>
 #include <string>
 
+#include "base/path_rules.h"
+#include "base/product.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "menufile/conversions.h"
 #include "menufile/menu_item_reader.h"
 #include "menufile/utf8_text.h"
 #include "menufile/value_syntax.h"
-#include "startup/program_folder.h"
 
 namespace pennon {
 
@@ -220,7 +221,7 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       }
       break;
     case WindowKey::WelcomeNote:
-      platform_.ui.MsgBox(v, kMbInformation, "Pennon Version 3.3");
+      platform_.ui.MsgBox(v, kMbInformation, VersionTitle());
       break;
     case WindowKey::UnderLine:
       settings_.UnderLine = SwitchIsTrue(v);

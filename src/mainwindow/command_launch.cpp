@@ -1,15 +1,9 @@
 #include "mainwindow/command_launch.h"
 
+#include "base/path_rules.h"
 #include "menufile/utf8_text.h"
 
 namespace pennon {
-namespace {
-
-bool IsSeparator(char c) {
-  return c == '\\' || c == '/';
-}
-
-}  // namespace
 
 bool HasPathPrefix(const std::string& command) {
   const std::string prefix = LeftChars(command, 5);
@@ -19,11 +13,7 @@ bool HasPathPrefix(const std::string& command) {
 std::string ResolveCommandPath(const std::string& command, RunTime& runTime) {
   const std::string folder =
       LeftChars(command, 5) == "path+" ? runTime.ProgramFolder() : runTime.DriveRoot();
-  std::string rest = MidChars(command, 6);
-  if (!folder.empty() && IsSeparator(folder.back()) && !rest.empty() && IsSeparator(rest[0])) {
-    rest.erase(0, 1);
-  }
-  return folder + rest;
+  return JoinDroppingDoubledSeparator(folder, MidChars(command, 6));
 }
 
 void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command) {

@@ -1,16 +1,14 @@
 #include "movie/avi_movie.h"
 
+#include "base/path_rules.h"
 #include "menufile/conversions.h"
 #include "menufile/utf8_text.h"
+#include "platform/mci_command.h"
 
 namespace pennon {
 namespace {
 
 constexpr const char* kAlias = "PLAYAVI";
-
-bool IsSeparator(char c) {
-  return c == '\\' || c == '/';
-}
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -30,12 +28,7 @@ void ConvertInto(std::int32_t& field, const std::string& text) {
 
 std::string ResolveMoviePath(const std::string& movieFile, RunTime& runTime) {
   if (LeftChars(movieFile, 5) != "path+") return movieFile;
-  const std::string rest = MidChars(movieFile, 6);
-  const std::string folder = runTime.ProgramFolder();
-  if (!folder.empty() && IsSeparator(folder.back()) && !rest.empty() && IsSeparator(rest[0])) {
-    return folder + MidChars(movieFile, 7);
-  }
-  return folder + "\\" + rest;
+  return JoinAddingOrDroppingSeparator(runTime.ProgramFolder(), MidChars(movieFile, 6));
 }
 
 MciRect ParseMciRect(std::string text) {
@@ -52,23 +45,22 @@ MciRect ParseMciRect(std::string text) {
 }
 
 std::string MciErrorText(Mci& mci, int code) {
-  std::string text(255, ' ');
-  if (!mci.ErrorString(code, text, 254)) return "Unknown MCI Error!";
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+  const std::optional<std::string> text = mci.ErrorString(code);
+  if (!text) return "Unknown MCI Error!";
+  const std::size_t last = text->find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : text->substr(0, last + 1);
 }
 
 std::string PlayAviInBox(const Platform& platform, Form& container, std::string_view box,
                          const std::string& file) {
   Mci& mci = platform.mci;
-  std::string reply(128, ' ');
-  auto send = [&](const std::string& command) { return mci.SendString(command, reply, 127); };
+  auto send = [&](const std::string& command) { return mci.SendString(command).code; };
 
   if (file.empty() || !platform.runTime.FileExists(file)) return file + " was not found!";
   const std::string quoted = file.front() == '"' ? file : "\"" + file + "\"";
   const std::string open = "open " + quoted + " Alias " + kAlias;
   int rc = send(open);
-  if (rc == 289) {
+  if (rc == kMciDuplicateAlias) {
     rc = send(std::string("close ") + kAlias);
     if (rc != 0) return MciErrorText(mci, rc);
     rc = send(open);
@@ -81,10 +73,9 @@ std::string PlayAviInBox(const Platform& platform, Form& container, std::string_
     rc = send(command);
     if (rc != 0) return MciErrorText(mci, rc);
   }
-  std::string rectangle(128, ' ');
-  rc = mci.SendString(std::string("where ") + kAlias + " destination", rectangle, 128);
-  if (rc != 0) return MciErrorText(mci, rc);
-  const MciRect rect = ParseMciRect(Trim(rectangle));
+  const MciReply where = mci.SendString(std::string("where ") + kAlias + " destination");
+  if (where.code != 0) return MciErrorText(mci, where.code);
+  const MciRect rect = ParseMciRect(Trim(where.text));
 
   // A container or box that refuses a value keeps what it had; playback goes on.
   try {

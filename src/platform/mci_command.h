@@ -1,8 +1,7 @@
 // The commands of the multimedia command-string device that the movie player sends, parsed, with
-// the device's error codes and their texts. Shared by every backend's device.
+// the device's error codes and their texts. Shared by the core and every backend's device.
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,12 +36,5 @@ std::optional<std::string> MciErrorMessage(int code);
 
 // Compares an alias ignoring letter case, as the device does.
 std::string MciFold(std::string_view word);
-
-// The movie's size in pixels from an AVI file's main header, when it has one.
-std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes);
-
-// How long the movie runs by its AVI main header (frames times the time of one frame), when the
-// file has such a header.
-std::optional<std::chrono::microseconds> AviDuration(std::string_view bytes);
 
 }  // namespace pennon

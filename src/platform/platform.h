@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/form.h"
@@ -77,14 +78,21 @@ class Sound {
   virtual void PrepareSoundFile(const std::string& /*file*/) {}
 };
 
+// What the multimedia command-string device answers to one command.
+struct MciReply {
+  // 0, or the error code (mci_command.h names them).
+  int code = 0;
+  // The reply text ("where" answers a rectangle); empty for the other commands and on error.
+  std::string text;
+};
+
 class Mci {
  public:
   virtual ~Mci() = default;
-  // Runs one command of the multimedia command-string device; 0 or an error code. The reply
-  // is at most replyLength - 1 characters.
-  virtual int SendString(const std::string& command, std::string& reply, int replyLength) = 0;
-  // The text of an error code; false when there is none.
-  virtual bool ErrorString(int code, std::string& text, int length) = 0;
+  // Runs one command of the multimedia command-string device.
+  virtual MciReply SendString(const std::string& command) = 0;
+  // The device's text for an error code; nullopt when there is none.
+  virtual std::optional<std::string> ErrorString(int code) = 0;
 };
 
 // The platform as the core receives it.

@@ -10,27 +10,27 @@ std::string RuntimeError::BoxText() const {
 }
 
 RuntimeError RuntimeError::Overflow(const std::string& value) {
-  return RuntimeError(6, "Overflow: \"" + value + "\"");
+  return RuntimeError(kErrOverflow, "Overflow: \"" + value + "\"");
 }
 
 RuntimeError RuntimeError::TypeMismatch(const std::string& value) {
-  return RuntimeError(13, "Type mismatch: \"" + value + "\"");
+  return RuntimeError(kErrTypeMismatch, "Type mismatch: \"" + value + "\"");
 }
 
 RuntimeError RuntimeError::FileNotFound(const std::string& path) {
-  return RuntimeError(53, "File not found: " + path);
+  return RuntimeError(kErrFileNotFound, "File not found: " + path);
 }
 
 RuntimeError RuntimeError::InputPastEnd(const std::string& path) {
-  return RuntimeError(62, "Input past end of file: " + path);
+  return RuntimeError(kErrInputPastEnd, "Input past end of file: " + path);
 }
 
 RuntimeError RuntimeError::InvalidPicture(const std::string& path) {
-  return RuntimeError(481, "Invalid picture: " + path);
+  return RuntimeError(kErrInvalidPicture, "Invalid picture: " + path);
 }
 
 RuntimeError RuntimeError::InvalidProperty(const std::string& what) {
-  return RuntimeError(380, "Invalid property value: " + what);
+  return RuntimeError(kErrInvalidProperty, "Invalid property value: " + what);
 }
 
 }  // namespace pennon

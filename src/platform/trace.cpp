@@ -169,10 +169,10 @@ void TracingPlatform::PlaySoundFile(const std::string& file, int flags) {
   inner_.sound.PlaySoundFile(file, flags);
 }
 
-int TracingPlatform::SendString(const std::string& command, std::string& reply, int replyLength) {
-  const int rc = inner_.mci.SendString(command, reply, replyLength);
-  Line("Mci " + TraceQuote(command) + " -> " + std::to_string(rc));
-  return rc;
+MciReply TracingPlatform::SendString(const std::string& command) {
+  MciReply reply = inner_.mci.SendString(command);
+  Line("Mci " + TraceQuote(command) + " -> " + std::to_string(reply.code));
+  return reply;
 }
 
 }  // namespace pennon

@@ -58,10 +58,8 @@ class TracingPlatform : private Ui, private RunTime, private Shell, private Soun
   // Reading ahead is no action of the program: passed on, not written.
   void PrepareSoundFile(const std::string& file) override { inner_.sound.PrepareSoundFile(file); }
   // Mci
-  int SendString(const std::string& command, std::string& reply, int replyLength) override;
-  bool ErrorString(int code, std::string& text, int length) override {
-    return inner_.mci.ErrorString(code, text, length);
-  }
+  MciReply SendString(const std::string& command) override;
+  std::optional<std::string> ErrorString(int code) override { return inner_.mci.ErrorString(code); }
 
   Platform inner_;
   LineWriter write_;

@@ -1,10 +1,10 @@
 #include "splash/splash.h"
 
+#include "base/path_rules.h"
+#include "base/product.h"
 #include "menufile/conversions.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
-#include "startup/product.h"
-#include "startup/program_folder.h"
 
 namespace pennon {
 namespace {
@@ -42,7 +42,7 @@ FormDesign SplashDesign() {
   form.controls.push_back(timer);
 
   const FontSpec small{"Arial", 11.25, true};
-  form.controls.push_back(CentredLabel(kVersion, 120, 120, 5775, 375, "Pennon Version 3.3", small));
+  form.controls.push_back(CentredLabel(kVersion, 120, 120, 5775, 375, VersionTitle(), small));
   form.controls.push_back(CentredLabel(kText, 0, 2520, 6015, 1935, "", {"Arial", 36}));
   form.controls.push_back(
       CentredLabel(kUrl, 0, 5640, 6015, 375, std::string(kMakerWebAddress), small));

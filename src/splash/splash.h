@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/auto_run_state.h"
 #include "platform/platform.h"
-#include "startup/auto_run.h"
 
 namespace pennon {
 

@@ -1,21 +1,21 @@
 #include "startup/auto_run.h"
 
+#include "base/path_rules.h"
 #include "menufile/utf8_text.h"
 
 namespace pennon {
 
 AutoRunState ChooseMenuFile(const std::string& tail, const std::string& programFolder) {
   AutoRunState state;
-  const bool folderEndsInBackslash = !programFolder.empty() && programFolder.back() == '\\';
   if (tail.empty()) {
-    state.CurrentMenuFile = programFolder + (folderEndsInBackslash ? "" : "\\") + "vudur.pmf";
+    state.CurrentMenuFile = JoinAddingBackslash(programFolder, "vudur.pmf");
   } else if (LeftChars(tail, 6) == "/debug") {
     // The seventh character, normally the blank after the switch, is skipped whatever it is;
     // nothing is put in front of the path.
     state.DebugMode = true;
     state.CurrentMenuFile = MidChars(tail, 8);
   } else {
-    state.CurrentMenuFile = programFolder + (folderEndsInBackslash ? "" : "\\") + tail;
+    state.CurrentMenuFile = JoinAddingBackslash(programFolder, tail);
   }
   return state;
 }

@@ -3,17 +3,9 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "base/auto_run_state.h"
 
 namespace pennon {
-
-// The process-wide values of the start-up module; they live as long as the process.
-struct AutoRunState {
-  // The menu file in use; replaced only by a "SETFILE=" command.
-  std::string CurrentMenuFile;
-  // Set by "/debug" and never cleared.
-  bool DebugMode = false;
-};
 
 // The menu file the command-line tail chooses, and whether it asks for debug mode.
 AutoRunState ChooseMenuFile(const std::string& tail, const std::string& programFolder);

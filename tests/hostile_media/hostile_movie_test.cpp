@@ -167,12 +167,10 @@ class MovieFixture : public testing::QtFixture {
           std::string("set PLAYAVI audio all on"), "window PLAYAVI handle " + box,
           std::string("realize PLAYAVI background"), std::string("where PLAYAVI destination"),
           std::string("play PLAYAVI wait"), std::string("close PLAYAVI")}) {
-      std::string reply;
-      codes.push_back(mci.SendString(command, reply, 127));
+      codes.push_back(mci.SendString(command).code);
       if (codes.back() != 0) break;
     }
-    std::string reply;
-    mci.SendString("close PLAYAVI", reply, 127);
+    mci.SendString("close PLAYAVI");
     return codes;
   }
 

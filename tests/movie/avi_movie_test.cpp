@@ -14,6 +14,7 @@
 
 #include "movie/avi_movie.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/mci_command.h"
 #include "platform/trace.h"
 
 namespace pennon {
@@ -74,9 +75,18 @@ class ScriptedMci : public Mci {
   std::map<int, std::string> texts;
   bool open = false;
 
-  int SendString(const std::string& command, std::string& reply, int) override {
+  MciReply SendString(const std::string& command) override {
     const std::string verb = command.substr(0, command.find(' '));
-    if (verb == "where") reply = rectangle;
+    return {Code(verb), verb == "where" ? rectangle : ""};
+  }
+  std::optional<std::string> ErrorString(int code) override {
+    auto it = texts.find(code);
+    if (it == texts.end()) return std::nullopt;
+    return it->second + "     ";
+  }
+
+ private:
+  int Code(const std::string& verb) {
     auto it = codes.find(verb);
     if (it != codes.end() && !it->second.empty()) {
       const int code = it->second.front();
@@ -84,20 +94,14 @@ class ScriptedMci : public Mci {
       return code;
     }
     if (verb == "open") {
-      if (open) return 289;
+      if (open) return kMciDuplicateAlias;
       open = true;
     } else if (!open) {
-      return 263;
+      return kMciInvalidDeviceName;
     } else if (verb == "close") {
       open = false;
     }
     return 0;
-  }
-  bool ErrorString(int code, std::string& text, int) override {
-    auto it = texts.find(code);
-    if (it == texts.end()) return false;
-    text = it->second + "     ";
-    return true;
   }
 };
 

@@ -91,25 +91,20 @@ TEST_F(MciCommands, FileNamesAreMappedLikeEveryOtherPath) {
 }
 
 TEST_F(MciCommands, ErrorTextsForEveryCodeTheDeviceReturns) {
-  // Each code the device returns has a text of its own, whole within the movie routine's buffer
-  // of 254; a shorter buffer gets the text's beginning, one place kept for the terminator.
+  // Each code the device returns has a text of its own, whole within the movie routine's buffer.
   std::set<std::string> texts;
   for (int code : {kMciUnrecognizedKeyword, kMciUnrecognizedCommand, kMciInvalidDeviceName,
                    kMciFileNotFound, kMciDeviceNotReady, kMciMissingParameter, kMciDuplicateAlias,
                    kMciInvalidFile, kMciNoWindow}) {
-    std::string text;
-    ASSERT_TRUE(mci.ErrorString(code, text, 254)) << code;
-    EXPECT_FALSE(text.empty()) << code;
-    EXPECT_LT(text.size(), 254u) << code;
-    EXPECT_TRUE(texts.insert(text).second) << code << " shares its text: " << text;
-    std::string cut;
-    ASSERT_TRUE(mci.ErrorString(code, cut, 6)) << code;
-    EXPECT_EQ(cut, text.substr(0, 5)) << code;
+    const std::optional<std::string> text = mci.ErrorString(code);
+    ASSERT_TRUE(text.has_value()) << code;
+    EXPECT_FALSE(text->empty()) << code;
+    // The buffer holds 254 characters with the end mark.
+    EXPECT_LT(text->size(), 254u) << code;
+    EXPECT_TRUE(texts.insert(*text).second) << code << " shares its text: " << *text;
   }
-  std::string text;
-  EXPECT_FALSE(mci.ErrorString(0, text, 254));
-  EXPECT_FALSE(mci.ErrorString(12345, text, 254));
-  EXPECT_FALSE(mci.ErrorString(kMciInvalidFile, text, 0));
+  EXPECT_FALSE(mci.ErrorString(0).has_value());
+  EXPECT_FALSE(mci.ErrorString(12345).has_value());
 }
 
 }  // namespace

@@ -139,8 +139,9 @@ TEST_F(MoviePlayback, DestinationIsTheMovieSizeBeforePlaying) {
   std::string reply;
   EXPECT_EQ(test::Send(mci, "where m destination", &reply), 0);
   EXPECT_EQ(reply, "0 0 96 40");
-  EXPECT_EQ(mci.SendString("where m destination", reply, 6), 0);
-  EXPECT_EQ(reply, "0 0 9");
+  // A command that fails answers no text.
+  EXPECT_EQ(test::Send(mci, "where m volume", &reply), kMciUnrecognizedKeyword);
+  EXPECT_EQ(reply, "");
   EXPECT_EQ(test::Send(mci, "close m"), 0);
 }
 

@@ -57,8 +57,9 @@ std::string BarsAvi(int width, int height, int frames, bool sound) {
 }
 
 int Send(QtMci& mci, const std::string& command, std::string* reply) {
-  std::string ignored;
-  return mci.SendString(command, reply ? *reply : ignored, 128);
+  MciReply answer = mci.SendString(command);
+  if (reply) *reply = std::move(answer.text);
+  return answer.code;
 }
 
 std::string OpenCommand(const std::string& file, const std::string& alias) {

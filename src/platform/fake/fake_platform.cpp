@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/avi_header.h"
 #include "platform/host_file.h"
 #include "platform/mci_command.h"
 
@@ -84,43 +85,35 @@ std::string FakeRunTime::ReadInputFile(const std::string& path) {
 
 // ---- FakeMci ----
 
-int FakeMci::SendString(const std::string& command, std::string& reply, int replyLength) {
-  reply.clear();
+MciReply FakeMci::SendString(const std::string& command) {
   const std::optional<MciCommand> cmd = ParseMciCommand(command);
-  if (!cmd) return kMciUnrecognizedCommand;
+  if (!cmd) return {kMciUnrecognizedCommand, {}};
   if (cmd->verb == "open") {
-    if (cmd->alias.empty()) return kMciMissingParameter;
+    if (cmd->alias.empty()) return {kMciMissingParameter, {}};
     const std::string alias = MciFold(cmd->alias);
-    if (open_.count(alias)) return kMciDuplicateAlias;
-    if (!runTime_.FileExists(cmd->device)) return kMciFileNotFound;
+    if (open_.count(alias)) return {kMciDuplicateAlias, {}};
+    if (!runTime_.FileExists(cmd->device)) return {kMciFileNotFound, {}};
     open_[alias] = runTime_.ReadInputFile(cmd->device);
-    return 0;
+    return {};
   }
   auto device = open_.find(MciFold(cmd->device));
-  if (device == open_.end()) return kMciInvalidDeviceName;
+  if (device == open_.end()) return {kMciInvalidDeviceName, {}};
   if (cmd->verb == "close") {
     open_.erase(device);
-    return 0;
+    return {};
   }
   if (cmd->verb == "where") {
     const auto size = AviFrameSize(device->second);
-    reply = size ? "0 0 " + std::to_string(size->first) + " " + std::to_string(size->second)
-                 : "0 0 0 0";
-    if (replyLength > 0 && reply.size() >= static_cast<std::size_t>(replyLength)) {
-      reply.resize(static_cast<std::size_t>(replyLength - 1));
-    }
-    return 0;
+    return {0, size ? "0 0 " + std::to_string(size->first) + " " + std::to_string(size->second)
+                    : "0 0 0 0"};
   }
   const bool known =
       cmd->verb == "set" || cmd->verb == "window" || cmd->verb == "realize" || cmd->verb == "play";
-  return known ? 0 : kMciUnrecognizedCommand;
+  return {known ? 0 : kMciUnrecognizedCommand, {}};
 }
 
-bool FakeMci::ErrorString(int code, std::string& text, int length) {
-  const std::optional<std::string> message = MciErrorMessage(code);
-  if (!message) return false;
-  text = message->substr(0, static_cast<std::size_t>(std::max(length - 1, 0)));
-  return true;
+std::optional<std::string> FakeMci::ErrorString(int code) {
+  return MciErrorMessage(code);
 }
 
 }  // namespace pennon

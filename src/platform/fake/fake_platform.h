@@ -105,8 +105,8 @@ class FakeSound : public Sound {
 class FakeMci : public Mci {
  public:
   explicit FakeMci(RunTime& runTime) : runTime_(runTime) {}
-  int SendString(const std::string& command, std::string& reply, int replyLength) override;
-  bool ErrorString(int code, std::string& text, int length) override;
+  MciReply SendString(const std::string& command) override;
+  std::optional<std::string> ErrorString(int code) override;
 
  private:
   RunTime& runTime_;

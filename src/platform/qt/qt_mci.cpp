@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/avi_header.h"
 #include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_multimedia_loader.h"
 #include "platform/qt/qt_screen_arrival.h"
@@ -70,34 +71,26 @@ QtMci::QtMci(const PathMapper& paths) : paths_(paths) {}
 
 QtMci::~QtMci() = default;
 
-int QtMci::SendString(const std::string& command, std::string& reply, int replyLength) {
-  reply.clear();
+MciReply QtMci::SendString(const std::string& command) {
   const std::optional<MciCommand> parsed = ParseMciCommand(command);
-  int code = 0;
+  MciReply reply;
   if (!parsed) {
-    code = VerbWithoutDevice(command) ? kMciMissingParameter : kMciUnrecognizedCommand;
+    reply.code = VerbWithoutDevice(command) ? kMciMissingParameter : kMciUnrecognizedCommand;
   } else if (parsed->verb == "open") {
-    code = Open(*parsed);
+    reply.code = Open(*parsed);
   } else {
-    code = Run(*parsed, reply);
+    reply.code = Run(*parsed, reply.text);
   }
-  if (code != 0 || replyLength <= 0) {
-    reply.clear();
-  } else if (reply.size() >= static_cast<std::size_t>(replyLength)) {
-    reply.resize(static_cast<std::size_t>(replyLength - 1));
-  }
-  return code;
+  if (reply.code != 0) reply.text.clear();
+  return reply;
 }
 
 void QtMci::ReportFirstFrames(std::function<void(std::chrono::milliseconds)> report) {
   reportFirstFrame_ = std::move(report);
 }
 
-bool QtMci::ErrorString(int code, std::string& text, int length) {
-  const std::optional<std::string> message = MciErrorMessage(code);
-  if (!message || length <= 0) return false;
-  text = message->substr(0, static_cast<std::size_t>(length - 1));
-  return true;
+std::optional<std::string> QtMci::ErrorString(int code) {
+  return MciErrorMessage(code);
 }
 
 int QtMci::Open(const MciCommand& command) {

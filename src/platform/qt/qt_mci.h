@@ -26,8 +26,8 @@ class QtMci final : public Mci {
   QtMci(const QtMci&) = delete;
   QtMci& operator=(const QtMci&) = delete;
 
-  int SendString(const std::string& command, std::string& reply, int replyLength) override;
-  bool ErrorString(int code, std::string& text, int length) override;
+  MciReply SendString(const std::string& command) override;
+  std::optional<std::string> ErrorString(int code) override;
 
   // For start-up measurements: called once for each movie opened from now on, when its first
   // frame reaches its box, with the time since its open was asked for.

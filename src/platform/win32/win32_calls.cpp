@@ -13,6 +13,10 @@
 namespace pennon {
 namespace {
 
+// The buffers the device's reply and an error's text are written into, the closing null included.
+constexpr std::size_t kMciReplyBuffer = 128;
+constexpr std::size_t kMciErrorTextBuffer = 254;
+
 bool IsBareName(const std::string& file) {
   return file.find_first_of("\\/:") == std::string::npos;
 }
@@ -52,22 +56,21 @@ void Win32Sound::PlaySoundFile(const std::string& file, int flags) {
   sndPlaySoundW(path.c_str(), mode);
 }
 
-int Win32Mci::SendString(const std::string& command, std::string& reply, int replyLength) {
-  std::vector<wchar_t> buffer(static_cast<size_t>(replyLength > 0 ? replyLength : 1), L'\0');
+MciReply Win32Mci::SendString(const std::string& command) {
+  std::vector<wchar_t> buffer(kMciReplyBuffer, L'\0');
   const MCIERROR result = mciSendStringW(Wide(command).c_str(), buffer.data(),
                                          static_cast<UINT>(buffer.size()), nullptr);
-  reply = Utf8(buffer.data());
-  return static_cast<int>(result);
+  if (result != 0) return {static_cast<int>(result), {}};
+  return {0, Utf8(buffer.data())};
 }
 
-bool Win32Mci::ErrorString(int code, std::string& text, int length) {
-  std::vector<wchar_t> buffer(static_cast<size_t>(length > 0 ? length : 1), L'\0');
+std::optional<std::string> Win32Mci::ErrorString(int code) {
+  std::vector<wchar_t> buffer(kMciErrorTextBuffer, L'\0');
   if (!mciGetErrorStringW(static_cast<MCIERROR>(code), buffer.data(),
                           static_cast<UINT>(buffer.size()))) {
-    return false;
+    return std::nullopt;
   }
-  text = Utf8(buffer.data());
-  return true;
+  return Utf8(buffer.data());
 }
 
 }  // namespace pennon

@@ -29,8 +29,9 @@ class Win32Sound final : public Sound {
 
 class Win32Mci final : public Mci {
  public:
-  int SendString(const std::string& command, std::string& reply, int replyLength) override;
-  bool ErrorString(int code, std::string& text, int length) override;
+  // Replies are cut to 127 characters, error texts to 253.
+  MciReply SendString(const std::string& command) override;
+  std::optional<std::string> ErrorString(int code) override;
 };
 
 }  // namespace pennon

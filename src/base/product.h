@@ -1,7 +1,11 @@
-// The program's own fixed texts: its maker's web address and the lines that name the maker.
+// The program's own fixed texts: its maker's web address, the lines that name the maker and the
+// version.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "base/version.h"
 
 namespace pennon {
 
@@ -9,8 +13,16 @@ namespace pennon {
 // Help menu and the about boxes. It ends in "/" so that page names can follow it.
 inline constexpr std::string_view kMakerWebAddress = "http://quillmark.example/";
 
+// "Pennon Version 3.3": the splash's and the disc about box's version line, and the title of the
+// menu window's message boxes.
+inline std::string VersionTitle() {
+  return "Pennon Version " + std::string(kProductVersion);
+}
+
 // The copyright notice of the version label.
-inline constexpr std::string_view kCopyrightNotice = "Pennon 3.3 \u00A9 2026 Quillmark New Media";
+inline std::string CopyrightNotice() {
+  return "Pennon " + std::string(kProductVersion) + " \u00A9 2026 Quillmark New Media";
+}
 
 // The program author's credit line, shown by the disc about box when the menu file names no
 // maker.
