@@ -9,6 +9,7 @@
 #include "menufile/utf8_text.h"
 #include "platform/dispatch.h"
 #include "platform/fake/fake_form.h"
+#include "platform/forwarding.h"
 #include "startup/program.h"
 
 namespace pennon {
@@ -38,13 +39,9 @@ class DryRunTime : public DiscRunTime {
 };
 
 // Answers message boxes: a Yes/No question from `yesNo`, anything else with OK.
-class DryRunUi : public Ui {
+class DryRunUi : public ForwardingUi {
  public:
-  DryRunUi(Ui& fake, Log& log, bool yes) : fake_(fake), log_(log), yes_(yes) {}
-  std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override {
-    return fake_.CreateForm(design, events);
-  }
-  double ScreenWidth() override { return fake_.ScreenWidth(); }
+  DryRunUi(Ui& fake, Log& log, bool yes) : ForwardingUi(fake), log_(log), yes_(yes) {}
   int MsgBox(const std::string& prompt, int style, const std::string&) override {
     if (style == kMbYesNoQuestion) {
       asked = true;
@@ -57,7 +54,6 @@ class DryRunUi : public Ui {
   bool asked = false;
 
  private:
-  Ui& fake_;
   Log& log_;
   bool yes_;
 };

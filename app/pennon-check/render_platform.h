@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/forwarding.h"
 #include "platform/platform.h"
 
 class QWidget;
@@ -26,40 +27,32 @@ class SilentDevices final : public Shell, public Sound, public Mci {
 
 // The backend's windows, with every message box answered OK at once. A window shown modal is
 // handed to `capture` as soon as it is on the screen and then unloaded, which ends its Show.
-class RenderUi final : public Ui {
+class RenderUi final : public ForwardingUi {
  public:
   using Capture = std::function<void(const std::string& formName, QWidget& window)>;
-  RenderUi(Ui& inner, Capture capture) : inner_(inner), capture_(std::move(capture)) {}
+  RenderUi(Ui& inner, Capture capture) : ForwardingUi(inner), capture_(std::move(capture)) {}
 
   std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
   int MsgBox(const std::string&, int, const std::string&) override { return kAnswerOk; }
-  double ScreenWidth() override { return inner_.ScreenWidth(); }
 
  private:
-  Ui& inner_;
   Capture capture_;
 };
 
 // The backend's run time on the disc root that the check used. Where pennon would end (End, or
 // the run-time error box) there is nothing more to draw: a line on `err` and status 1.
-class RenderRunTime final : public RunTime {
+class RenderRunTime final : public ForwardingRunTime {
  public:
   RenderRunTime(RunTime& inner, std::string driveRoot, std::ostream& err)
-      : inner_(inner), driveRoot_(std::move(driveRoot)), err_(err) {}
+      : ForwardingRunTime(inner), driveRoot_(std::move(driveRoot)), err_(err) {}
 
-  std::string CommandLineTail() override { return inner_.CommandLineTail(); }
-  std::string ProgramFolder() override { return inner_.ProgramFolder(); }
   std::string DriveRoot() override { return driveRoot_; }
-  bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
-  std::string ReadInputFile(const std::string& path) override { return inner_.ReadInputFile(path); }
-  void DoEvents() override { inner_.DoEvents(); }
   [[noreturn]] void End() override;
   [[noreturn]] void Fail(const RuntimeError& error) override;
 
  private:
   [[noreturn]] void Stop(const std::string& why);
 
-  RunTime& inner_;
   std::string driveRoot_;
   std::ostream& err_;
 };

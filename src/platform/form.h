@@ -60,8 +60,6 @@ class Form {
   virtual std::int64_t Handle(std::string_view control) const = 0;
   // Redraws at once.
   virtual void Refresh(std::string_view control) = 0;
-  // The backend's own window behind any decorator.
-  virtual const Form& Underlying() const { return *this; }
 
   // Conveniences.
   const std::string& Name() const { return Design().name; }

@@ -77,56 +77,54 @@ class TracingEvents : public FormEvents {
   FormEvents& inner_;
 };
 
-// A window whose Show, Hide, Unload, LoadPicture and PopupMenu are written to the trace.
-class TracingForm : public Form {
- public:
-  TracingForm(TracingPlatform& trace, Ui& innerUi, RunTime& tracingRunTime,
-              const FormDesign& design, FormEvents& events)
-      : trace_(trace),
-        events_(tracingRunTime, events),
-        inner_(innerUi.CreateForm(design, events_)) {}
+// Holds a window's TracingEvents for as long as the backend's window that raises them: as the
+// first base of TracingForm it outlives the window, which its second base holds.
+struct TracingEventsHolder {
+  std::unique_ptr<TracingEvents> tracingEvents;
+};
 
-  const FormDesign& Design() const override { return inner_->Design(); }
-  const Form& Underlying() const override { return inner_->Underlying(); }
+// A window whose Show, Hide, Unload, LoadPicture and PopupMenu are written to the trace. Its
+// events reach the module through TracingEvents, made before the backend's window is.
+class TracingForm : private TracingEventsHolder, public ForwardingForm {
+ public:
+  TracingForm(TracingPlatform& trace, std::unique_ptr<TracingEvents> events,
+              std::unique_ptr<Form> inner)
+      : TracingEventsHolder{std::move(events)}, ForwardingForm(std::move(inner)), trace_(trace) {}
+
   void Show(ShowMode mode, const Form* owner) override {
     trace_.Line("Show " + Name() + (mode == ShowMode::Modal ? " modal" : " modeless"));
-    inner_->Show(mode, owner ? &owner->Underlying() : nullptr);
+    ForwardingForm::Show(mode, owner);
   }
   void Hide() override {
     trace_.Line("Hide " + Name());
-    inner_->Hide();
+    ForwardingForm::Hide();
   }
   void Unload() override {
     trace_.Line("Unload " + Name());
-    inner_->Unload();
-  }
-  bool Loaded() const override { return inner_->Loaded(); }
-  void Set(std::string_view control, Prop prop, const PropValue& value) override {
-    inner_->Set(control, prop, value);
-  }
-  PropValue Get(std::string_view control, Prop prop) const override {
-    return inner_->Get(control, prop);
+    ForwardingForm::Unload();
   }
   void LoadPicture(std::string_view control, const std::string& path) override {
     std::string target = control.empty() ? Name() : Name() + "." + std::string(control);
     trace_.Line("LoadPicture " + target + " " + TraceQuote(path));
-    inner_->LoadPicture(control, path);
+    ForwardingForm::LoadPicture(control, path);
   }
   void PopupMenu(std::string_view menu) override {
     trace_.Line("PopupMenu " + Name() + " " + std::string(menu));
-    inner_->PopupMenu(menu);
+    ForwardingForm::PopupMenu(menu);
   }
-  std::int64_t Handle(std::string_view control) const override { return inner_->Handle(control); }
-  void Refresh(std::string_view control) override { inner_->Refresh(control); }
 
  private:
   TracingPlatform& trace_;
-  TracingEvents events_;
-  std::unique_ptr<Form> inner_;
 };
 
 TracingPlatform::TracingPlatform(const Platform& inner, LineWriter write)
-    : inner_(inner), write_(std::move(write)) {}
+    : ForwardingUi(inner.ui),
+      ForwardingRunTime(inner.runTime),
+      ForwardingShell(inner.shell),
+      ForwardingSound(inner.sound),
+      ForwardingMci(inner.mci),
+      inner_(inner),
+      write_(std::move(write)) {}
 
 void TracingPlatform::Line(const std::string& line) {
   write_(line);
@@ -134,7 +132,9 @@ void TracingPlatform::Line(const std::string& line) {
 
 std::unique_ptr<Form> TracingPlatform::CreateForm(const FormDesign& design, FormEvents& events) {
   RunTime& tracingRunTime = *this;
-  return std::make_unique<TracingForm>(*this, inner_.ui, tracingRunTime, design, events);
+  auto tracingEvents = std::make_unique<TracingEvents>(tracingRunTime, events);
+  std::unique_ptr<Form> inner = inner_.ui.CreateForm(design, *tracingEvents);
+  return std::make_unique<TracingForm>(*this, std::move(tracingEvents), std::move(inner));
 }
 
 int TracingPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forwarding.h"
 #include "platform/platform.h"
 
 namespace pennon {
@@ -18,7 +19,11 @@ std::string TraceQuote(std::string_view text);
 // Wraps every interface of a platform. Calls that show, hide, unload, pop up, play, open, load a
 // picture or end are written before they run; calls with a result (message boxes, the multimedia
 // device) when they return. Property reads and writes are state, not calls, and are not written.
-class TracingPlatform : private Ui, private RunTime, private Shell, private Sound, private Mci {
+class TracingPlatform : private ForwardingUi,
+                        private ForwardingRunTime,
+                        private ForwardingShell,
+                        private ForwardingSound,
+                        private ForwardingMci {
  public:
   // Each line, without its line end, goes to `write` at once.
   using LineWriter = std::function<void(const std::string& line)>;
@@ -38,28 +43,16 @@ class TracingPlatform : private Ui, private RunTime, private Shell, private Soun
   // Ui
   std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
-  double ScreenWidth() override { return inner_.ui.ScreenWidth(); }
   // RunTime
-  std::string CommandLineTail() override { return inner_.runTime.CommandLineTail(); }
-  std::string ProgramFolder() override { return inner_.runTime.ProgramFolder(); }
-  std::string DriveRoot() override { return inner_.runTime.DriveRoot(); }
-  bool FileExists(const std::string& path) override { return inner_.runTime.FileExists(path); }
-  std::string ReadInputFile(const std::string& path) override {
-    return inner_.runTime.ReadInputFile(path);
-  }
-  void DoEvents() override { inner_.runTime.DoEvents(); }
   [[noreturn]] void End() override;
   [[noreturn]] void Fail(const RuntimeError& error) override;
   // Shell
   void ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
                  const std::string& parameters, const std::string& directory, int show) override;
-  // Sound
+  // Sound; reading ahead is no action of the program: passed on, not written.
   void PlaySoundFile(const std::string& file, int flags) override;
-  // Reading ahead is no action of the program: passed on, not written.
-  void PrepareSoundFile(const std::string& file) override { inner_.sound.PrepareSoundFile(file); }
   // Mci
   MciReply SendString(const std::string& command) override;
-  std::optional<std::string> ErrorString(int code) override { return inner_.mci.ErrorString(code); }
 
   Platform inner_;
   LineWriter write_;

@@ -13,6 +13,7 @@
 #include "hostile_bytes.h"
 #include "media_writer.h"
 #include "platform/dispatch.h"
+#include "platform/forwarding.h"
 #include "platform/qt/qt_form.h"
 #include "process_memory.h"
 #include "startup/program.h"
@@ -24,17 +25,14 @@ constexpr int kButtons = 12;
 constexpr int kReloadButton = 12;  // the others show a message
 
 // Passes every sound on to the device and counts them by file name.
-class CountingSound final : public Sound {
+class CountingSound final : public ForwardingSound {
  public:
-  explicit CountingSound(Sound& device) : device_(device) {}
+  explicit CountingSound(Sound& device) : ForwardingSound(device) {}
   void PlaySoundFile(const std::string& file, int flags) override {
     ++played[file];
-    device_.PlaySoundFile(file, flags);
+    ForwardingSound::PlaySoundFile(file, flags);
   }
   std::map<std::string, long> played;
-
- private:
-  Sound& device_;
 };
 
 // Answers every message box with its OK button as soon as it is shown.
