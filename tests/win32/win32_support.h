@@ -67,6 +67,8 @@ class FormTest {
   // Puts the pointer at a point of the client area, posts a pointer message there and handles
   // what is waiting.
   void Post(UINT message, POINT point);
+  // The same for a child window of the form (a picture box), at a point of its client area.
+  void PostTo(HWND window, UINT message, POINT point);
   void Pump();
   // The centre of a control, in client pixels.
   POINT CentreOf(std::string_view control) const;
