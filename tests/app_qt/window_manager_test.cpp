@@ -141,22 +141,33 @@ TEST_F(PennonProcessWindowManagerTest, TheClientAreaKeepsItsDesignedSizeInsideTh
       << client << ", frame " << frame << ", work area " << area;
 }
 
-TEST_F(PennonProcessWindowManagerTest, FullScreenCoversTheWorkAreaFrameAndAll) {
-  const std::string window =
-      StartMenu("Title=Full\r\nFullScreen=True\r\nExitButton1.command=Exit\r\n",
-                "^Full - Quillmark Pennon 3\\.0$");
-  ASSERT_FALSE(window.empty()) << "the menu window did not appear\n" << Trace();
+// Full screen is the manager's maximised state; a switch to another menu file keeps it.
+TEST_F(PennonProcessWindowManagerTest, FullScreenCoversTheWorkAreaFrameAndAllAndSurvivesASwitch) {
+  Write("second.pmf", "Title=Second\r\nExitButton1.command=Exit\r\n");
+  const std::string first = StartMenu(
+      "Title=Full\r\nFullScreen=True\r\nCommandButton1.command=SETFILE=second.pmf\r\n"
+      "ExitButton1.command=Exit\r\n",
+      "^Full - Quillmark Pennon 3\\.0$");
+  ASSERT_FALSE(first.empty()) << "the menu window did not appear\n" << Trace();
   const Rect area = WorkArea();
-  Rect frame;
-  EXPECT_TRUE(Eventually([&] {
-    frame = Frame(window);
-    return frame == area;
-  })) << "frame "
-      << frame << ", work area " << area;
-  const ToolResult state =
-      RunTool("xprop", {"-id", QString::fromStdString(window), "_NET_WM_STATE"});
-  EXPECT_NE(state.out.find("_NET_WM_STATE_MAXIMIZED_HORZ"), std::string::npos) << state.out;
-  EXPECT_NE(state.out.find("_NET_WM_STATE_MAXIMIZED_VERT"), std::string::npos) << state.out;
+  const auto coversTheWorkArea = [&](const std::string& window) {
+    Rect frame;
+    EXPECT_TRUE(Eventually([&] {
+      frame = Frame(window);
+      return frame == area;
+    })) << "frame "
+        << frame << ", work area " << area;
+    const ToolResult state =
+        RunTool("xprop", {"-id", QString::fromStdString(window), "_NET_WM_STATE"});
+    EXPECT_NE(state.out.find("_NET_WM_STATE_MAXIMIZED_HORZ"), std::string::npos) << state.out;
+    EXPECT_NE(state.out.find("_NET_WM_STATE_MAXIMIZED_VERT"), std::string::npos) << state.out;
+  };
+  coversTheWorkArea(first);
+  // The first button's middle: 360, 960 twips and 2535 x 495 from the client's top left.
+  ClickAt(first, 24 + 169 / 2, 64 + 33 / 2);
+  const std::string second = WaitForWindow(pennon_, "^Second - Quillmark Pennon 3\\.0$");
+  ASSERT_FALSE(second.empty()) << "the second menu file's window did not appear\n" << Trace();
+  coversTheWorkArea(second);
 }
 
 TEST_F(PennonProcessWindowManagerTest, TheSplashLiesFramelessInTheMiddleOfTheWorkArea) {
