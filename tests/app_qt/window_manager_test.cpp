@@ -86,10 +86,12 @@ bool Eventually(const std::function<bool()>& holds) {
 class PennonProcessWindowManagerTest : public PennonProcessFixture {
  protected:
   // Starts openbox on the display and waits until it manages it (it names itself on the root
-  // window and publishes the work area).
+  // window and publishes the work area). A manager that has ended leaves those properties behind:
+  // they are removed before and after, so that only this one's count.
   void SetUp() override {
     PennonProcessFixture::SetUp();
     if (HasFatalFailure()) return;
+    RemoveManagerProperties();
     manager_.setStandardOutputFile(QProcess::nullDevice());
     manager_.setStandardErrorFile(QProcess::nullDevice());
     manager_.start("openbox", {"--sm-disable"});
@@ -105,6 +107,13 @@ class PennonProcessWindowManagerTest : public PennonProcessFixture {
     manager_.terminate();
     if (!manager_.waitForFinished(10000)) manager_.kill();
     manager_.waitForFinished(10000);
+    RemoveManagerProperties();
+  }
+
+  static void RemoveManagerProperties() {
+    for (const char* property : {"_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"}) {
+      RunTool("xprop", {"-root", "-remove", property});
+    }
   }
 
   // Starts the program on a menu file and gives its menu window.
