@@ -15,7 +15,8 @@
 
 namespace pennon::test {
 
-// Every event as a line ("MouseDown cmdBut1 1"); `onClick` runs inside Click.
+// Every event as a line ("MouseDown cmdBut1 1"); `onClick` runs inside Click, `onDblClick` inside
+// DblClick.
 class RecordingEvents : public FormEvents {
  public:
   void Load() override { log.push_back("Load"); }
@@ -31,7 +32,10 @@ class RecordingEvents : public FormEvents {
     log.push_back("Click " + std::string(c));
     if (onClick) onClick(std::string(c));
   }
-  void DblClick(std::string_view c) override { log.push_back("DblClick " + std::string(c)); }
+  void DblClick(std::string_view c) override {
+    log.push_back("DblClick " + std::string(c));
+    if (onDblClick) onDblClick(std::string(c));
+  }
   void Timer(std::string_view c) override {
     log.push_back("Timer " + std::string(c));
     if (onTimer) onTimer(std::string(c));
@@ -39,6 +43,7 @@ class RecordingEvents : public FormEvents {
 
   std::vector<std::string> log;
   std::function<void(const std::string&)> onClick;
+  std::function<void(const std::string&)> onDblClick;
   std::function<void(const std::string&)> onTimer;
 };
 
