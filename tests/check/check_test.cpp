@@ -1,5 +1,6 @@
 // pennon-check on small menu trees written by the tests: each problem at its line and column
-// with its severity and key, the tree followed once, the exit statuses and the dry run.
+// with its severity, the words the author reads and its key, the tree followed once, the exit
+// statuses with what the tool says of bad usage, and the dry run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,18 +59,18 @@ Result Check(const Disc& disc, std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-// "file:line:column: severity [key]" of each diagnostic, message left out.
+// Each diagnostic as the author reads it, "file:line:column: severity: message [key]": the file
+// named from the disc's folder, and that folder written $ where a message names it.
 std::vector<std::string> Findings(const Disc& disc, const std::string& output) {
   std::vector<std::string> findings;
   std::istringstream lines(output);
-  const std::string prefix = disc.root() + "/";
+  const std::string folder = disc.root();
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with(prefix)) line.erase(0, prefix.size());
-    const std::size_t severityEnd = line.find(": ", line.find(": ") + 2);
-    const std::size_t keyStart = line.rfind(" [");
-    std::string finding = line.substr(0, severityEnd);
-    if (keyStart != std::string::npos && line.ends_with("]")) finding += line.substr(keyStart);
-    findings.push_back(finding);
+    for (std::size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at)) {
+      line.replace(at, folder.size(), "$");
+    }
+    if (line.starts_with("$/")) line.erase(0, 2);
+    findings.push_back(line);
   }
   return findings;
 }
@@ -92,64 +93,112 @@ const std::vector<Case> kCases = {
      "CommandButton3.color=99999999999\r\nMe.width=-5\r\n" +
          kExit,
      {},
-     {"vudur.pmf:1:1: error [BigBan.color=]", "vudur.pmf:2:1: error [CommandButton2.fontsize=]",
-      "vudur.pmf:3:1: error [Title.fontsize=]", "vudur.pmf:4:1: error [CommandButton3.color=]",
-      "vudur.pmf:5:1: error [Me.width=]"}},
+     {"vudur.pmf:1:1: error: colour 'red' is not a 32-bit number: pennon stops with run-time error "
+      "13 [BigBan.color=]",
+      "vudur.pmf:2:1: error: font size 'big' is not a number: pennon stops with run-time error 13 "
+      "[CommandButton2.fontsize=]",
+      "vudur.pmf:3:1: error: font size '4000' is outside 0 to 2048 points: pennon stops with "
+      "run-time error 380 [Title.fontsize=]",
+      "vudur.pmf:4:1: error: colour '99999999999' is not a 32-bit number: pennon stops with "
+      "run-time error 6 [CommandButton3.color=]",
+      "vudur.pmf:5:1: error: '-5' is a measure the window refuses: pennon stops with run-time "
+      "error 380 [Me.width=]"}},
     {"highcolor word only matters with HighLight",
      "CommandButton3.highcolor=blue\r\nHighLight=True\r\nCommandButton4.highcolor=&HFF\r\n" + kExit,
      {},
-     {"vudur.pmf:1:1: error [CommandButton3.highcolor=]"}},
+     {"vudur.pmf:1:1: error: highcolor 'blue' is not a 32-bit number: with HighLight=True pennon "
+      "stops with run-time error 13 when the pointer first comes onto the button "
+      "[CommandButton3.highcolor=]"}},
     {"highcolor word without HighLight", "CommandButton3.highcolor=blue\r\n" + kExit, {}, {}},
-    {"empty file", "", {}, {"vudur.pmf:1:1: error"}},
-    {"unterminated quote", kExit + "  \"Title=abc\r\n", {}, {"vudur.pmf:2:3: error"}},
+    {"empty file",
+     "",
+     {},
+     {"vudur.pmf:1:1: error: the file holds no entry: pennon stops with run-time error 62 (Input "
+      "past end of file)"}},
+    {"unterminated quote",
+     kExit + "  \"Title=abc\r\n",
+     {},
+     {"vudur.pmf:2:3: error: a double quote opens an item that no quote closes: pennon stops with "
+      "run-time error 62 (Input past end of file)"}},
     {"pictures: missing, not a picture, present",
      "Main.HavePicture=True\r\nMain.BackPicture=none.bmp\r\nMain.BackPicture=text.bmp\r\n"
      "Main.BackPicture=ok.bmp\r\n" +
          kExit,
      {{"text.bmp", "hello"}, {"ok.bmp", kBmp}},
-     {"vudur.pmf:2:1: error [Main.BackPicture=]", "vudur.pmf:3:1: error [Main.BackPicture=]"}},
+     {"vudur.pmf:2:1: error: picture 'none.bmp' is missing (looked for $/none.bmp): pennon stops "
+      "with run-time error 53 [Main.BackPicture=]",
+      "vudur.pmf:3:1: error: picture 'text.bmp' is not a BMP, JPEG, GIF, PNG or icon file: pennon "
+      "stops with run-time error 481 [Main.BackPicture=]"}},
     {"picture before the switch",
      "Main.BackPicture=ok.bmp\r\nMain.HavePicture=True\r\n" + kExit,
      {{"ok.bmp", kBmp}},
-     {"vudur.pmf:1:1: warning [Main.BackPicture=]"}},
+     {"vudur.pmf:1:1: warning: Main.BackPicture= comes before any Main.HavePicture=True: no "
+      "picture is loaded [Main.BackPicture=]"}},
     {"splash picture loaded only when the splash shows",
      "SplashPic=gone.bmp\r\nShowSplash=True\r\n" + kExit +
          "CommandButton1.command=SETFILE=b.pmf\r\n",
      {{"b.pmf", "ShowSplash=False\r\nSplashPic=gone.bmp\r\n"}},
-     {"vudur.pmf:1:1: error [SplashPic=]", "b.pmf:2:1: warning [SplashPic=]"}},
+     {"vudur.pmf:1:1: error: picture 'gone.bmp' is missing (looked for $/gone.bmp): pennon stops "
+      "with run-time error 53 [SplashPic=]",
+      "b.pmf:2:1: warning: picture 'gone.bmp' is missing (looked for $/gone.bmp) [SplashPic=]"}},
     {"unrecognised items and suggestions",
      "title=x\r\nCommandButon1.caption=Go\r\nShowSplash True\r\n\r\nTitle=My Menu, Volume 2\r\n"
      "Title=a,\r\n" +
          kExit,
      {},
-     {"vudur.pmf:1:1: warning [Title=]", "vudur.pmf:2:1: warning [CommandButton1.caption=]",
-      "vudur.pmf:3:1: warning", "vudur.pmf:4:1: warning", "vudur.pmf:5:16: warning [Title=]",
-      "vudur.pmf:6:9: warning"}},
+     {"vudur.pmf:1:1: warning: unrecognised entry 'title=x' (debug mode reports it); did you mean "
+      "Title=? [Title=]",
+      "vudur.pmf:2:1: warning: unrecognised entry 'CommandButon1.caption=Go' (debug mode reports "
+      "it); did you mean CommandButton1.caption=? [CommandButton1.caption=]",
+      "vudur.pmf:3:1: warning: unrecognised entry 'ShowSplash True' (debug mode reports it): not a "
+      "key, and comments begin with #",
+      "vudur.pmf:4:1: warning: an empty line is an entry of its own, which debug mode reports",
+      "vudur.pmf:5:16: warning: a comma ended the value of Title= here; 'Volume 2' is read as an "
+      "entry of its own and not recognised: put the whole entry in double quotes [Title=]",
+      "vudur.pmf:6:9: warning: a comma with nothing after it leaves an empty entry, which debug "
+      "mode reports"}},
     {"switch values",
      "UnderLine=true\r\nPlaySound=True \r\nHighLight=False\r\nCommandButton2.visible=no\r\n"
      "CommandButton3.exitonclick=TRUE\r\nMain.HavePicture=NotTrue\r\nBigBan.align=centre\r\n" +
          kExit,
      {},
-     {"vudur.pmf:1:1: warning [UnderLine=]", "vudur.pmf:2:1: warning [PlaySound=]",
-      "vudur.pmf:4:1: warning [CommandButton2.visible=]",
-      "vudur.pmf:5:1: warning [CommandButton3.exitonclick=]",
-      "vudur.pmf:6:1: warning [Main.HavePicture=]", "vudur.pmf:7:1: warning [BigBan.align=]"}},
+     {"vudur.pmf:1:1: warning: 'true' is not exactly True or False: it counts as False "
+      "[UnderLine=]",
+      "vudur.pmf:2:1: warning: 'True ' is not exactly True or False: it counts as False "
+      "[PlaySound=]",
+      "vudur.pmf:4:1: warning: 'no' is not exactly True or False: the button stays visible "
+      "[CommandButton2.visible=]",
+      "vudur.pmf:5:1: warning: 'TRUE' is not exactly True or False: it counts as True "
+      "[CommandButton3.exitonclick=]",
+      "vudur.pmf:6:1: warning: 'NotTrue' is not exactly True or False: it counts as True (only its "
+      "end is read) [Main.HavePicture=]",
+      "vudur.pmf:7:1: warning: 'centre' is not Centre, Center, Left or Right: the alignment stays "
+      "as it was [BigBan.align=]"}},
     {"order of lines",
      "Title.Width=Auto\r\nFullScreen=True\r\nTitle.Width=Auto\r\nShowSplash=True\r\n"
      "ShowSplash=True\r\nShowSplash=False\r\n" +
          kExit,
      {},
-     {"vudur.pmf:1:1: warning [Title.Width=]", "vudur.pmf:6:1: warning [ShowSplash=]"}},
+     {"vudur.pmf:1:1: warning: Title.Width=Auto comes before FullScreen=True (line 2): the banner "
+      "takes the window's width, not the screen's [Title.Width=]",
+      "vudur.pmf:6:1: warning: contradicts the ShowSplash= line 4: the menu takes the last line, "
+      "the splash closes at the first that is not True [ShowSplash=]"}},
     {"command prefixes in other letter case",
      "CommandButton1.command=Path+\\a.txt\r\nCommandButton2.command=Alert:hi\r\n"
      "CommandButton3.command=setfile=b.pmf\r\nRunOnClose=ROOT+\\a.txt\r\n"
      "RunOnOpen=SETFILE=b.pmf\r\nCommandButton4.command=alert:fine\r\n" +
          kExit,
      {},
-     {"vudur.pmf:1:1: warning [CommandButton1.command=]",
-      "vudur.pmf:2:1: warning [CommandButton2.command=]",
-      "vudur.pmf:3:1: warning [CommandButton3.command=]", "vudur.pmf:4:1: warning [RunOnClose=]",
-      "vudur.pmf:5:1: warning [RunOnOpen=]"}},
+     {"vudur.pmf:1:1: warning: 'Path+' is not the prefix path+ (letter case counts): the whole "
+      "text goes to the shell [CommandButton1.command=]",
+      "vudur.pmf:2:1: warning: 'Alert:' is not the prefix alert: (letter case counts): the whole "
+      "text goes to the shell [CommandButton2.command=]",
+      "vudur.pmf:3:1: warning: 'setfile=' is not the prefix SETFILE= (letter case counts): the "
+      "whole text goes to the shell [CommandButton3.command=]",
+      "vudur.pmf:4:1: warning: 'ROOT+' is not the prefix root+ (letter case counts): the whole "
+      "text goes to the shell [RunOnClose=]",
+      "vudur.pmf:5:1: warning: SETFILE= works only in a button's command: here the whole text goes "
+      "to the shell [RunOnOpen=]"}},
     {"files named by commands, sounds and the movie",
      "CommandButton1.command=path+\\docs\\a.txt\r\nCommandButton2.command=path+\\DOCS\\A.TXT\r\n"
      "CommandButton3.command=root+\\setup.exe\r\nCommandButton4.command=path+\\gone.txt\r\n"
@@ -162,24 +211,43 @@ const std::vector<Case> kCases = {
       {"click.wav", "RIFF"},
       {"welcome.wav", "RIFF"},
       {"intro.avi", "RIFF"}},
-     {"vudur.pmf:2:1: warning [CommandButton2.command=]",
-      "vudur.pmf:4:1: warning [CommandButton4.command=]",
-      "vudur.pmf:6:1: warning [CommandButton5.clicksound=]", "vudur.pmf:7:1: warning [BgSound=]",
-      "vudur.pmf:8:1: warning [WelcomeSound=]", "vudur.pmf:8:1: warning [WelcomeSound=]"}},
+     {"vudur.pmf:2:1: warning: file 'path+\\DOCS\\A.TXT' is present only in other letter case, as "
+      "$/docs/a.txt [CommandButton2.command=]",
+      "vudur.pmf:4:1: warning: file 'path+\\gone.txt' is missing (looked for $/gone.txt) "
+      "[CommandButton4.command=]",
+      "vudur.pmf:6:1: warning: sound 'Click.wav' is present only in other letter case, as "
+      "$/click.wav [CommandButton5.clicksound=]",
+      "vudur.pmf:7:1: warning: sound 'loop.wav' is missing (looked for $/loop.wav) [BgSound=]",
+      "vudur.pmf:8:1: warning: the character after True is skipped, whatever it is: the sound is "
+      "'elcome.wav' [WelcomeSound=]",
+      "vudur.pmf:8:1: warning: sound 'elcome.wav' is missing (looked for $/elcome.wav) "
+      "[WelcomeSound=]"}},
     {"exit command",
      "ExitButton1.command=exit\r\nExitButton1.command=Quit\r\nExitButton1.command=ExitConfirm\r\n",
      {},
-     {"vudur.pmf:1:1: warning [ExitButton1.command=]",
-      "vudur.pmf:2:1: warning [ExitButton1.command=]"}},
-    {"no exit command", "Title=x\r\n", {}, {"vudur.pmf:1:1: warning [ExitButton1.command=]"}},
+     {"vudur.pmf:1:1: warning: the exit button's command 'exit' is neither Exit nor ExitConfirm "
+      "(write Exit: letter case counts): the button shows an error box, then ends the program "
+      "[ExitButton1.command=]",
+      "vudur.pmf:2:1: warning: the exit button's command 'Quit' is neither Exit nor ExitConfirm: "
+      "the button shows an error box, then ends the program [ExitButton1.command=]"}},
+    {"no exit command",
+     "Title=x\r\n",
+     {},
+     {"vudur.pmf:1:1: warning: no ExitButton1.command=: the exit button shows an error box, then "
+      "ends the program [ExitButton1.command=]"}},
     {"switch targets: missing, other case, followed with what the first file set",
      "CommandButton1.command=SETFILE=gone.pmf\r\nCommandButton2.command=SETFILE=B.pmf\r\n"
      "Main.HavePicture=True\r\n" +
          kExit,
      {{"b.pmf", "Main.BackPicture=gone.bmp\r\nCommandButton1.color=x\r\n"}},
-     {"vudur.pmf:1:1: error [CommandButton1.command=]",
-      "vudur.pmf:2:1: warning [CommandButton2.command=]", "b.pmf:1:1: error [Main.BackPicture=]",
-      "b.pmf:2:1: error [CommandButton1.color=]"}},
+     {"vudur.pmf:1:1: error: the menu file 'gone.pmf' cannot be opened (looked for $/gone.pmf): a "
+      "click stops pennon with run-time error 53 [CommandButton1.command=]",
+      "vudur.pmf:2:1: warning: the menu file 'B.pmf' is present only in other letter case, as "
+      "$/b.pmf [CommandButton2.command=]",
+      "b.pmf:1:1: error: picture 'gone.bmp' is missing (looked for $/gone.bmp): pennon stops with "
+      "run-time error 53 [Main.BackPicture=]",
+      "b.pmf:2:1: error: colour 'x' is not a 32-bit number: pennon stops with run-time error 13 "
+      "[CommandButton1.color=]"}},
     {"a loop of switches checks each file once",
      "CommandButton1.command=SETFILE=b.pmf\r\nCommandButton2.command=SETFILE=vudur.pmf\r\n"
      "Title=a,b\r\n" +
@@ -187,7 +255,10 @@ const std::vector<Case> kCases = {
      {{"b.pmf",
        "CommandButton1.command=SETFILE=vudur.pmf\r\nCommandButton2.command=SETFILE=b.pmf\r\n"
        "Title=c,d\r\n"}},
-     {"vudur.pmf:3:9: warning [Title=]", "b.pmf:3:9: warning [Title=]"}},
+     {"vudur.pmf:3:9: warning: a comma ended the value of Title= here; 'b' is read as an entry of "
+      "its own and not recognised: put the whole entry in double quotes [Title=]",
+      "b.pmf:3:9: warning: a comma ended the value of Title= here; 'd' is read as an entry of its "
+      "own and not recognised: put the whole entry in double quotes [Title=]"}},
 };
 
 class CheckCases : public ::testing::TestWithParam<Case> {};
@@ -232,12 +303,43 @@ TEST(CheckExitStatus, WarningsCountOnlyWithWerrorAndBadUsageIsTwo) {
   EXPECT_EQ(Check(disc, {"missing.pmf"}).status, 1);
 }
 
+// What the author reads on the error stream: the summary after a check, or what was wrong with
+// the command line followed by the usage.
+TEST(CheckExitStatus, TheErrorStreamSaysWhatWasWrong) {
+  Disc disc({{"vudur.pmf", "UnderLine=true\r\nBigBan.color=red\r\n" + kExit}, {"ok.pmf", kExit}});
+  struct UsageCase {
+    std::vector<std::string> args;
+    std::string firstLine;
+    bool usage;
+  };
+  const std::vector<UsageCase> cases = {
+      {{"ok.pmf"}, "", false},  // a clean check says nothing
+      {{"vudur.pmf"}, "1 error, 1 warning in 1 menu file", false},
+      {{"--frobnicate", "vudur.pmf"}, "pennon-check: unknown option --frobnicate", true},
+      {{}, "pennon-check: no menu file given", true},
+      {{"vudur.pmf", "--render"}, "pennon-check: --render needs a folder", true},
+  };
+  for (const UsageCase& c : cases) {
+    const Result result = Check(disc, c.args);
+    std::istringstream err(result.err);
+    std::string first, second;
+    std::getline(err, first);
+    std::getline(err, second);
+    EXPECT_EQ(first, c.firstLine) << result.err;
+    EXPECT_EQ(second.starts_with("usage: pennon-check "), c.usage) << result.err;
+  }
+  EXPECT_EQ(Findings(disc, Check(disc, {"missing.pmf"}).out),
+            std::vector<std::string>{"missing.pmf:1:1: error: cannot open the menu file "
+                                     "($/missing.pmf): pennon stops with run-time error 53"});
+}
+
 TEST(CheckExitStatus, EachFileOfSeveralArgumentsOnce) {
   Disc disc({{"vudur.pmf", "CommandButton1.command=SETFILE=b.pmf\r\n" + kExit},
              {"b.pmf", "UnderLine=yes\r\n"}});
   const Result result = Check(disc, {"vudur.pmf", "b.pmf"});
   EXPECT_EQ(Findings(disc, result.out),
-            std::vector<std::string>{"b.pmf:1:1: warning [UnderLine=]"});
+            std::vector<std::string>{"b.pmf:1:1: warning: 'yes' is not exactly True or False: it "
+                                     "counts as False [UnderLine=]"});
 }
 
 TEST(DryRun, SaysWhatEachVisibleButtonDoes) {

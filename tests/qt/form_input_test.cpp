@@ -112,10 +112,7 @@ TEST_F(FormInputTest, MovesReachOnlyWhatIsUnderThePointer) {
 TEST_F(FormInputTest, ADoubleClickGivesOneClickThenDblClick) {
   MoveThere("movieBox");
   QTest::mouseDClick(Handle(), Qt::LeftButton, {}, At("movieBox"));
-  // The second press is the double click: no second MouseDown and Click.
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"MouseDown movieBox 1", "MouseUp movieBox 1",
-                                                    "Click movieBox", "DblClick movieBox",
-                                                    "MouseUp movieBox 1"}));
+  EXPECT_EQ(events.lines, test::DoubleClickLines("movieBox"));
 }
 
 TEST_F(FormInputTest, EnterAndEscPressTheDefaultAndCancelButton) {

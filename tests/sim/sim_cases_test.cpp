@@ -1,6 +1,7 @@
 // pennon-sim end to end: each folder under cases/ holds a disc (mapped as drive D:, the program in
 // D:\menu), the command-line tail (`tail`), a script (`script`), the exact expected output
-// (`expected`) and exit status (`status`). The output format is a contract for authors' tools.
+// (`expected`), its exact standard error (`stderr`; nothing if the file is absent) and exit status
+// (`status`). The output format and the messages are a contract for authors and their tools.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -31,13 +32,14 @@ TEST(SimCases, EveryCaseGivesItsExpectedOutputAndStatus) {
   for (const fs::directory_entry& entry : fs::directory_iterator(SIM_CASES)) {
     const fs::path dir = entry.path();
     const std::string name = dir.filename().string();
+    const fs::path errors = fs::temp_directory_path() / ("pennon-sim-case-" + name + ".err");
     std::string tail = ReadFile(dir / "tail");
     while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
     const std::string command = std::string(PENNON_SIM) + " --folder 'D:\\menu' --drive " +
                                 Quote("D:=" + (dir / "disc").string()) + " --cwd " +
                                 Quote((dir / "disc" / "menu").string()) + " -- " +
                                 (tail.empty() ? std::string() : Quote(tail)) + " < " +
-                                Quote((dir / "script").string()) + " 2>/dev/null";
+                                Quote((dir / "script").string()) + " 2>" + Quote(errors.string());
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
@@ -46,6 +48,8 @@ TEST(SimCases, EveryCaseGivesItsExpectedOutputAndStatus) {
     const int status = WEXITSTATUS(pclose(pipe));
     EXPECT_EQ(out, ReadFile(dir / "expected")) << name;
     EXPECT_EQ(std::to_string(status) + "\n", ReadFile(dir / "status")) << name;
+    EXPECT_EQ(ReadFile(errors), fs::exists(dir / "stderr") ? ReadFile(dir / "stderr") : "") << name;
+    fs::remove(errors);
     ++cases;
   }
   EXPECT_GE(cases, 4);

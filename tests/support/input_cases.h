@@ -1,6 +1,7 @@
 // Input to a window as every backend must hand it to the window's handlers: the events in their
-// order for a press and release of each pointer button, on a label or on the bare background, and
-// for a press on a label released outside it; the keys that press the default and cancel buttons.
+// order for a press and release of each pointer button, on a label or on the bare background, for
+// a press on a label released outside it and for a double click; the keys that press the default
+// and cancel buttons.
 #pragma once
 
 #include <string>
@@ -36,6 +37,13 @@ inline const std::vector<std::string>& ReleaseOutsideLines() {
   static const std::vector<std::string> lines = {"MouseDown lbl 1", "MouseMove lbl",
                                                  "MouseUp lbl 1"};
   return lines;
+}
+
+// A double click on `control` ("" the background): the first press and release click; the
+// second press is the double click, and its release clicks no more.
+inline std::vector<std::string> DoubleClickLines(const std::string& control) {
+  return {"MouseDown " + control + " 1", "MouseUp " + control + " 1", "Click " + control,
+          "DblClick " + control, "MouseUp " + control + " 1"};
 }
 
 // The window's default button is "ok", its cancel button "cancel".

@@ -4,8 +4,9 @@
 # way, with the program's own windows, sounds and calls: the button under the pointer is drawn
 # underlined in its highlight colour, a click opens a document through ShellExecuteW (its opener
 # here is pennon-marker.exe, which writes a marker file), the intro movie's box takes the size
-# that the real MCI's "where … destination" gives, and the background sound loops on the
-# PulseAudio server.
+# that the real MCI's "where … destination" gives, the background sound loops on the PulseAudio
+# server, the exit question answered No keeps the menu, and the switch to a second menu file
+# keeps the first file's settings.
 #   demo_disc_pointer.sh EXE DISC SIM HELPERS WORK [SCREENSHOT.png]
 # EXE is copied into DISC (the assembled demo disc); SIM is pennon-sim; HELPERS holds
 # pennon-box-answer.exe, pennon-window-probe.exe and pennon-marker.exe; WORK is a scratch folder.
@@ -16,7 +17,7 @@
 set -euo pipefail
 
 if [[ $# -lt 5 ]]; then
-  sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
+  sed -n '2,16s/^# \{0,1\}//p' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 exe=$1 disc=$2 sim=$3 helpers=$4 work=$5 screenshot=${6:-}
@@ -39,12 +40,25 @@ move AutoMain
 move AutoMain.cmdBut1
 # A click opens the readme through the shell.
 press AutoMain.cmdBut1 1
-# Across to a button that shows a message, answered.
+# Straight across to a button that shows a message, answered: no background between, so the
+# same visit, without a second hover sound.
 move AutoMain.cmdBut8
 answer 1
 press AutoMain.cmdBut8 1
 move AutoMain
-# The exit button asks first; Yes ends the program.
+# The exit button asks first; No keeps the menu.
+move AutoMain.exitBut1
+answer 7
+press AutoMain.exitBut1 1
+# The extras menu file keeps what the first file switched on: the splash and the intro movie
+# come again, and its buttons are underlined in their highlight colour with the hover sound.
+move AutoMain.cmdBut6
+press AutoMain.cmdBut6 1
+timer Splash.time
+move AutoMain
+move AutoMain.cmdBut1
+move AutoMain
+# Yes ends the program.
 move AutoMain.exitBut1
 answer 6
 press AutoMain.exitBut1 1
@@ -301,7 +315,8 @@ for ((k = 0; k < ${#commands[@]}; ++k)); do
   case "${commands[k]}" in
     "timer Splash.time")
       check_movie_box $((k + 1))
-      if [[ -n $screenshot ]]; then
+      # The picture is of the first menu.
+      if [[ -n $screenshot && $k -eq 0 ]]; then
         import -window root "$screenshot"
         echo "Screenshot: $screenshot"
       fi

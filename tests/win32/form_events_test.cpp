@@ -73,6 +73,35 @@ TEST_F(Win32FormEvents, TheLabelListedFirstTakesThePointerWhereLabelsOverlap) {
   EXPECT_EQ(events_.log, (Log{"MouseMove front", "MouseMove back", "MouseMove "}));
 }
 
+TEST_F(Win32FormEvents, ADoubleClickGivesOneClickThenDblClick) {
+  FormDesign design = PressedLabel();
+  ControlDesign box;
+  box.kind = ControlKind::PictureBox;
+  box.name = "movieBox";
+  box.left = 3000;
+  box.top = 1500;
+  box.width = 1500;
+  box.height = 900;
+  design.controls.push_back(box);
+  Make(design).ShowModeless();
+  const HWND boxWindow = reinterpret_cast<HWND>(form_->Handle("movieBox"));
+  // The system sends the second press as a double click only to windows whose class asks.
+  for (HWND window : {win32_->Window(), boxWindow}) {
+    EXPECT_NE(GetClassLongPtrW(window, GCL_STYLE) & CS_DBLCLKS, 0u);
+  }
+  // The messages of a double click, as the system sends them.
+  const UINT messages[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP};
+  for (const std::string control : {kPressedLabel, "", "movieBox"}) {
+    const bool inBox = control == "movieBox";
+    const HWND window = inBox ? boxWindow : win32_->Window();
+    const POINT at = inBox ? POINT{10, 10} : CentreOf(control.empty() ? "hidden" : control);
+    PostTo(window, WM_MOUSEMOVE, at);
+    events_.log.clear();
+    for (UINT message : messages) PostTo(window, message, at);
+    EXPECT_EQ(events_.log, DoubleClickLines(control)) << control;
+  }
+}
+
 TEST_F(Win32FormEvents, ReleaseOutsideThePressedLabelIsNoClick) {
   Make(PressedLabel()).ShowModeless();
   Post(WM_MOUSEMOVE, CentreOf(kPressedLabel));

@@ -77,14 +77,18 @@ void FormTest::Pump() {
 }
 
 void FormTest::Post(UINT message, POINT point) {
-  const WPARAM keys = message == WM_LBUTTONDOWN   ? MK_LBUTTON
-                      : message == WM_RBUTTONDOWN ? MK_RBUTTON
-                      : message == WM_MBUTTONDOWN ? MK_MBUTTON
-                                                  : 0;
+  PostTo(win32_->Window(), message, point);
+}
+
+void FormTest::PostTo(HWND window, UINT message, POINT point) {
+  const WPARAM keys = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ? MK_LBUTTON
+                      : message == WM_RBUTTONDOWN                              ? MK_RBUTTON
+                      : message == WM_MBUTTONDOWN                              ? MK_MBUTTON
+                                                                               : 0;
   POINT onScreen = point;
-  ClientToScreen(win32_->Window(), &onScreen);
+  ClientToScreen(window, &onScreen);
   SetCursorPos(onScreen.x, onScreen.y);  // as a person's pointer would be
-  PostMessageW(win32_->Window(), message, keys, MAKELPARAM(point.x, point.y));
+  PostMessageW(window, message, keys, MAKELPARAM(point.x, point.y));
   Pump();
 }
 

@@ -15,7 +15,8 @@
 
 namespace pennon::test {
 
-// Every event as a line ("MouseDown cmdBut1 1"); `onClick` runs inside Click.
+// Every event as a line ("MouseDown cmdBut1 1"); `onClick` runs inside Click, `onDblClick` inside
+// DblClick.
 class RecordingEvents : public FormEvents {
  public:
   void Load() override { log.push_back("Load"); }
@@ -31,7 +32,10 @@ class RecordingEvents : public FormEvents {
     log.push_back("Click " + std::string(c));
     if (onClick) onClick(std::string(c));
   }
-  void DblClick(std::string_view c) override { log.push_back("DblClick " + std::string(c)); }
+  void DblClick(std::string_view c) override {
+    log.push_back("DblClick " + std::string(c));
+    if (onDblClick) onDblClick(std::string(c));
+  }
   void Timer(std::string_view c) override {
     log.push_back("Timer " + std::string(c));
     if (onTimer) onTimer(std::string(c));
@@ -39,6 +43,7 @@ class RecordingEvents : public FormEvents {
 
   std::vector<std::string> log;
   std::function<void(const std::string&)> onClick;
+  std::function<void(const std::string&)> onDblClick;
   std::function<void(const std::string&)> onTimer;
 };
 
@@ -67,6 +72,8 @@ class FormTest {
   // Puts the pointer at a point of the client area, posts a pointer message there and handles
   // what is waiting.
   void Post(UINT message, POINT point);
+  // The same for a child window of the form (a picture box), at a point of its client area.
+  void PostTo(HWND window, UINT message, POINT point);
   void Pump();
   // The centre of a control, in client pixels.
   POINT CentreOf(std::string_view control) const;
