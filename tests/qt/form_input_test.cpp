@@ -20,13 +20,7 @@ FormDesign InputDesign() {
   shape.top = 300;
   shape.width = 900;
   shape.height = 900;
-  ControlDesign box;
-  box.kind = ControlKind::PictureBox;
-  box.name = "movieBox";
-  box.left = 3000;
-  box.top = 1500;
-  box.width = 900;
-  box.height = 600;
+  ControlDesign box = ControlAt(ControlKind::PictureBox, "movieBox", 3000, 1500, 900, 600);
   ControlDesign ok;
   ok.kind = ControlKind::Button;
   ok.name = "ok";

@@ -75,13 +75,7 @@ TEST_F(Win32FormEvents, TheLabelListedFirstTakesThePointerWhereLabelsOverlap) {
 
 TEST_F(Win32FormEvents, ADoubleClickGivesOneClickThenDblClick) {
   FormDesign design = PressedLabel();
-  ControlDesign box;
-  box.kind = ControlKind::PictureBox;
-  box.name = "movieBox";
-  box.left = 3000;
-  box.top = 1500;
-  box.width = 1500;
-  box.height = 900;
+  ControlDesign box = ControlAt(ControlKind::PictureBox, "movieBox", 3000, 1500, 1500, 900);
   design.controls.push_back(box);
   Make(design).ShowModeless();
   const HWND boxWindow = reinterpret_cast<HWND>(form_->Handle("movieBox"));

@@ -27,13 +27,7 @@ FormDesign MenuWindow() {
   front.toolTip = "Read me first";
   form.controls.push_back(front);
   form.controls.push_back(LabelDesign("back", 1500, 300, 2400, 600, "Back", {"Arial", 12}));
-  ControlDesign box;
-  box.kind = ControlKind::PictureBox;
-  box.name = "movieBox";
-  box.left = 3000;
-  box.top = 1500;
-  box.width = 1500;
-  box.height = 900;
+  ControlDesign box = ControlAt(ControlKind::PictureBox, "movieBox", 3000, 1500, 1500, 900);
   box.toolTip = "The intro";
   form.controls.push_back(box);
   form.menus = {{"Help",

@@ -36,13 +36,7 @@ TEST_F(Win32MovieReplay, ADoubleClickDuringPlaybackPlaysTheMovieAgainInsideTheFi
   design.caption = "Menu";
   design.width = 6000;
   design.height = 4000;
-  ControlDesign box;
-  box.kind = ControlKind::PictureBox;
-  box.name = "AviMovieBox";
-  box.left = 300;
-  box.top = 300;
-  box.width = 2400;
-  box.height = 1800;
+  ControlDesign box = ControlAt(ControlKind::PictureBox, "AviMovieBox", 300, 300, 2400, 1800);
   design.controls.push_back(box);
   Make(design).ShowModeless();
   const Platform real = platform_.platform();
