@@ -73,6 +73,23 @@ TEST_F(Win32FormEvents, TheLabelListedFirstTakesThePointerWhereLabelsOverlap) {
   EXPECT_EQ(events_.log, (Log{"MouseMove front", "MouseMove back", "MouseMove "}));
 }
 
+// The pointer slid pixel by pixel from one label onto another that touches it never passes over
+// the background in between, so that the menu's hover stays one visit.
+TEST_F(Win32FormEvents, ASlideAcrossTouchingLabelsNeverReachesTheBackground) {
+  FormDesign design = TwoLabels();
+  design.controls[1] = LabelDesign("back", 2700, 300, 2400, 600, "Back", {"Arial", 12});
+  Make(design).ShowModeless();
+  const RECT front = win32_->ControlRect("front");
+  const RECT back = win32_->ControlRect("back");
+  ASSERT_EQ(front.right, back.left) << "the labels do not touch";
+  events_.log.clear();
+  const LONG y = (front.top + front.bottom) / 2;
+  for (LONG x = front.right - 3; x <= back.left + 3; ++x) Post(WM_MOUSEMOVE, POINT{x, y});
+  Log expected(3, "MouseMove front");
+  expected.insert(expected.end(), 4, "MouseMove back");
+  EXPECT_EQ(events_.log, expected);
+}
+
 TEST_F(Win32FormEvents, ADoubleClickGivesOneClickThenDblClick) {
   FormDesign design = PressedLabel();
   ControlDesign box = ControlAt(ControlKind::PictureBox, "movieBox", 3000, 1500, 1500, 900);
