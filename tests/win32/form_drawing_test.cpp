@@ -13,11 +13,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 FormDesign WhiteForm() {
-  FormDesign form;
-  form.name = "Paint";
-  form.caption = "Paint";
-  form.width = 6000;
-  form.height = 4000;
+  FormDesign form = TestWindow("Paint");
   form.backColour = 0x00FFFFFF;
   ControlDesign label = LabelDesign("lbl", 600, 600, 3000, 900, "MMMM MMMM", {"Arial", 20});
   label.foreColour = 0x000000FF;

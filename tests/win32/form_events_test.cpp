@@ -12,11 +12,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 FormDesign TwoLabels() {
-  FormDesign form;
-  form.name = "Menu";
-  form.caption = "Menu";
-  form.width = 6000;
-  form.height = 4000;
+  FormDesign form = TestWindow("Menu");
   form.controls.push_back(LabelDesign("front", 300, 300, 2400, 600, "Front", {"Arial", 12}));
   form.controls.push_back(LabelDesign("back", 1500, 300, 2400, 600, "Back", {"Arial", 12}));
   ControlDesign hidden = LabelDesign("hidden", 300, 1500, 2400, 600, "Hidden", {"Arial", 12});

@@ -18,11 +18,7 @@ using Log = std::vector<std::string>;
 
 // A window with a hidden Help menu: two items about a separator and a hidden third.
 FormDesign MenuWindow() {
-  FormDesign form;
-  form.name = "Menu";
-  form.caption = "Menu";
-  form.width = 6000;
-  form.height = 4000;
+  FormDesign form = TestWindow("Menu");
   ControlDesign front = LabelDesign("front", 300, 300, 2400, 600, "Front", {"Arial", 12});
   front.toolTip = "Read me first";
   form.controls.push_back(front);

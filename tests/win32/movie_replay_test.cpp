@@ -31,11 +31,7 @@ class Win32MovieReplay : public FormTest, public ::testing::Test {};
 
 TEST_F(Win32MovieReplay, ADoubleClickDuringPlaybackPlaysTheMovieAgainInsideTheFirstCall) {
   const std::string file = folder_.Write("movie.avi", media::avi({160, 120, 25, 25, std::nullopt}));
-  FormDesign design;
-  design.name = "Menu";
-  design.caption = "Menu";
-  design.width = 6000;
-  design.height = 4000;
+  FormDesign design = TestWindow("Menu");
   ControlDesign box = ControlAt(ControlKind::PictureBox, "AviMovieBox", 300, 300, 2400, 1800);
   design.controls.push_back(box);
   Make(design).ShowModeless();

@@ -9,6 +9,15 @@
 
 namespace pennon::test {
 
+FormDesign TestWindow(const std::string& name) {
+  FormDesign form;
+  form.name = name;
+  form.caption = name;
+  form.width = 6000;
+  form.height = 4000;
+  return form;
+}
+
 TempFolder::TempFolder() {
   wchar_t base[MAX_PATH];
   GetTempPathW(MAX_PATH, base);

@@ -47,6 +47,9 @@ class RecordingEvents : public FormEvents {
   std::function<void(const std::string&)> onTimer;
 };
 
+// A window of 6000 x 4000 twips named and captioned `name`, with no controls yet.
+FormDesign TestWindow(const std::string& name);
+
 // A folder of its own, removed with everything in it.
 class TempFolder {
  public:
