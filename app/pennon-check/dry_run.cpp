@@ -8,7 +8,7 @@
 #include "menu_file_check.h"
 #include "menufile/utf8_text.h"
 #include "platform/dispatch.h"
-#include "platform/fake/fake_form.h"
+#include "platform/form_model.h"
 #include "platform/forwarding.h"
 #include "startup/program.h"
 
@@ -109,8 +109,8 @@ Run RunProgram(const TreeFile& first, const std::vector<int>& path, std::optiona
   Program program(platform);
   // The splash closes by its timer, as it would after four seconds.
   fakeUi.SetModalLoop([&](const std::function<bool()>& done) {
-    FakeForm* splash = fakeUi.FindForm("Splash");
-    if (!done() && splash) splash->Raise([&] { splash->events().Timer("time"); });
+    FormModel* splash = fakeUi.FindForm("Splash");
+    if (!done() && splash) splash->OnTimer("time");
   });
   auto click = [&](int button) {
     const std::string label = button == kExit ? "exitBut1" : "cmdBut" + std::to_string(button);

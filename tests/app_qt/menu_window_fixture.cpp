@@ -6,7 +6,7 @@
 
 #include "app_qt_support.h"
 #include "platform/dispatch.h"
-#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_platform.h"
 
 namespace pennon::test {
@@ -27,8 +27,7 @@ void MenuWindowFixture::Start(const std::string& menu) {
   const Platform qt = AppQt().platform();
   program_ = std::make_unique<Program>(Platform{qt.ui, qt.runTime, qt.shell, sounds_, qt.mci});
   Dispatch(qt.runTime, [&] { program_->Main(); });
-  form_ = dynamic_cast<QtForm*>(&program_->autoMain().form());
-  ASSERT_NE(form_, nullptr);
+  form_ = &QtFormView::Of(program_->autoMain().form());
   ASSERT_NE(form_->Window(), nullptr) << "the menu window was not loaded";
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->Window()));
 }

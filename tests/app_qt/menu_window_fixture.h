@@ -18,7 +18,7 @@
 #include "startup/program.h"
 
 namespace pennon {
-class QtForm;
+class QtFormView;
 }
 
 namespace pennon::test {
@@ -49,7 +49,7 @@ class MenuWindowFixture : public ::testing::Test {
 
   RecordingSound sounds_;
   std::unique_ptr<Program> program_;
-  QtForm* form_ = nullptr;
+  QtFormView* form_ = nullptr;
 };
 
 }  // namespace pennon::test

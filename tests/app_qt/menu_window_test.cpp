@@ -24,7 +24,7 @@
 #include "media_writer.h"
 #include "menu_window_fixture.h"
 #include "platform/dispatch.h"
-#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_platform.h"
 #include "qt_test_support.h"
 #include "startup/program.h"

@@ -17,7 +17,7 @@
 #include "app_qt_support.h"
 #include "media_writer.h"
 #include "menu_window_fixture.h"
-#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_view.h"
 #include "qt_test_support.h"
 
 namespace pennon::test {
@@ -74,7 +74,7 @@ class MenuWindowSplashTest : public MenuWindowFixture {
     return shown;
   }
   bool MenuWindowShown() {
-    const QWidget* window = dynamic_cast<QtForm&>(program_->autoMain().form()).Window();
+    const QWidget* window = QtFormView::Of(program_->autoMain().form()).Window();
     return window != nullptr && window->isVisible();
   }
 };

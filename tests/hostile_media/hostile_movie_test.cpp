@@ -177,15 +177,15 @@ class MovieFixture : public testing::QtFixture {
   // A click on the window's label arrives as a click.
   bool AnswersAClick() {
     events.lines.clear();
-    const QWidget* label = form->ControlWidget("cmdBut1");
-    QTest::mouseClick(form->Window()->windowHandle(), Qt::LeftButton, {},
-                      label->mapTo(form->Window(), label->rect().center()));
+    const QWidget* label = QtFormView::Of(*form).ControlWidget("cmdBut1");
+    QTest::mouseClick(QtFormView::Of(*form).Window()->windowHandle(), Qt::LeftButton, {},
+                      label->mapTo(QtFormView::Of(*form).Window(), label->rect().center()));
     return std::count(events.lines.begin(), events.lines.end(), "Click cmdBut1") == 1;
   }
 
   TempDir disc;
   QtMci mci{paths};
-  std::unique_ptr<QtForm> form;
+  std::unique_ptr<Form> form;
 };
 
 TEST_F(MovieFixture, TheUnbrokenMoviePlaysToTheEnd) {

@@ -167,7 +167,7 @@ class PictureFixture : public testing::QtFixture {
   }
 
   TempDir disc;
-  std::unique_ptr<QtForm> form;
+  std::unique_ptr<Form> form;
 };
 
 TEST_F(PictureFixture, TheUnbrokenFilesLoad) {
@@ -190,7 +190,7 @@ TEST_F(PictureFixture, TheUnbrokenFilesLoad) {
     EXPECT_EQ(PropText(form->Get("", Prop::Picture)), path);
   }
   // The GIF's first 8 x 8 block is colour 0, black; the next one to the right colour 1, red.
-  const QImage shot = form->Window()->grab().toImage();
+  const QImage shot = QtFormView::Of(*form).Window()->grab().toImage();
   EXPECT_EQ(shot.pixel(2, 2), qRgb(0, 0, 0));
   EXPECT_EQ(shot.pixel(10, 2), qRgb(255, 0, 0));
 }

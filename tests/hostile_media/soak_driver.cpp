@@ -14,7 +14,7 @@
 #include "media_writer.h"
 #include "platform/dispatch.h"
 #include "platform/forwarding.h"
-#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_view.h"
 #include "process_memory.h"
 #include "startup/program.h"
 
@@ -62,7 +62,7 @@ std::string ButtonName(int n) {
 // The pointer and the clicks on the menu window, found again after every reload.
 class Pointer {
  public:
-  explicit Pointer(QtForm& form) : form_(form) {}
+  explicit Pointer(QtFormView& form) : form_(form) {}
 
   // Moves to a point of the background below the buttons, `shift` pixels to the right.
   void ToBackground(int shift) {
@@ -89,7 +89,7 @@ class Pointer {
     return label->mapTo(Window(), label->rect().center());
   }
 
-  QtForm& form_;
+  QtFormView& form_;
 };
 
 std::string MenuLine(const std::string& line) {
@@ -143,8 +143,8 @@ SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
   BoxAnswerer answerer;
   qApp->installEventFilter(&answerer);
   Dispatch(platform.runTime, [&] { program.Main(); });
-  auto* form = dynamic_cast<QtForm*>(&program.autoMain().form());
-  if (!form || !form->Window()) throw std::runtime_error("the menu window did not open");
+  auto* form = &QtFormView::Of(program.autoMain().form());
+  if (!form->Window()) throw std::runtime_error("the menu window did not open");
   Pointer pointer(*form);
 
   // A visit to the button `n`: from the background onto the button, then a little on it.
@@ -193,7 +193,7 @@ SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
   result.counts = counts;
   progress(counts, result.end);
   qApp->removeEventFilter(&answerer);
-  form->Unload();
+  program.autoMain().form().Unload();
   QApplication::processEvents();
   return result;
 }

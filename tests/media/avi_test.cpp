@@ -180,7 +180,8 @@ TEST(Avi, RejectsMoviesItCannotDescribe) {
         AviSpec{10, 10, 1, 0, {}}, AviSpec{40000, 10, 1, 1, {}},
         AviSpec{10, 10, 1, 1, AviAudio{{22050, 1, 12}, 440, 0.3}}}) {
     EXPECT_THROW(avi(avi_spec), std::invalid_argument)
-        << avi_spec.width << "x" << avi_spec.height << " " << avi_spec.frames << "f " << avi_spec.fps << "fps";
+        << avi_spec.width << "x" << avi_spec.height << " " << avi_spec.frames << "f "
+        << avi_spec.fps << "fps";
   }
 }
 

@@ -42,7 +42,7 @@ TEST_F(FormDrawingTest, ShapesLinesAndPicturesShowWhereTheDesignPutsThem) {
   design.controls = {outline, filled, line, icon};
   auto form = MakeForm(design);
   ShowAndExpose(*form);
-  const QImage shot = form->Window()->grab().toImage();
+  const QImage shot = QtFormView::Of(*form).Window()->grab().toImage();
   struct Case {
     const char* what;
     QPoint at;

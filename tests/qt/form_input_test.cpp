@@ -48,12 +48,12 @@ class FormInputTest : public QtFixture {
     ShowAndExpose(*form);
     events.lines.clear();
   }
-  QWindow* Handle() { return form->Window()->windowHandle(); }
+  QWindow* Handle() { return QtFormView::Of(*form).Window()->windowHandle(); }
   // A point of the window: the centre of a control, or a spot of the bare background.
   QPoint At(std::string_view control) {
     if (control.empty()) return QPoint(200, 250);
-    QWidget* widget = form->ControlWidget(control);
-    return widget->mapTo(form->Window(), widget->rect().center());
+    QWidget* widget = QtFormView::Of(*form).ControlWidget(control);
+    return widget->mapTo(QtFormView::Of(*form).Window(), widget->rect().center());
   }
   // The events after the pointer has first been moved to `where` (so no move is recorded).
   void MoveThere(std::string_view control) {
@@ -61,7 +61,7 @@ class FormInputTest : public QtFixture {
     events.lines.clear();
   }
 
-  std::unique_ptr<QtForm> form;
+  std::unique_ptr<Form> form;
 };
 
 Qt::MouseButton QtButton(int button) {
@@ -134,7 +134,7 @@ TEST_F(FormInputTest, APopUpMenuRunsTheChosenItemBeforeItReturns) {
 
 TEST_F(FormInputTest, MenuItemsOfTheBarRaiseClickWithTheirName) {
   form->SetBool("Help", Prop::Visible, true);
-  auto* bar = form->Window()->findChild<QMenuBar*>();
+  auto* bar = QtFormView::Of(*form).Window()->findChild<QMenuBar*>();
   QMenu* help = bar->actions().at(0)->menu();
   help->actions().at(0)->trigger();
   EXPECT_EQ(events.lines, std::vector<std::string>{"Click About"});

@@ -26,8 +26,8 @@ FormDesign MenuWindowDesign() {
   return design;
 }
 
-QLabel* LabelOf(QtForm& form, std::string_view name) {
-  return static_cast<QLabel*>(form.ControlWidget(name));
+QLabel* LabelOf(Form& form, std::string_view name) {
+  return static_cast<QLabel*>(QtFormView::Of(form).ControlWidget(name));
 }
 
 // Dark pixels of a widget as drawn: a measure of how much text it shows.
@@ -54,10 +54,10 @@ TEST_F(FormLayoutTest, ControlsArePlacedInPixelsAt96Dpi) {
     QRect pixels;
   };
   for (const Case& c : {Case{"verLbl1", {16, 376, 233, 17}}, Case{"odd", {0, 1, 100, 2}}}) {
-    EXPECT_EQ(form->ControlWidget(c.control)->geometry(), c.pixels) << c.control;
+    EXPECT_EQ(QtFormView::Of(*form).ControlWidget(c.control)->geometry(), c.pixels) << c.control;
   }
   // The outer 600 x 400 pixels lose the frame: 6 pixels across, 29 down.
-  EXPECT_EQ(form->Window()->size(), QSize(594, 371));
+  EXPECT_EQ(QtFormView::Of(*form).Window()->size(), QSize(594, 371));
   EXPECT_EQ(form->GetNumber("", Prop::Width), 9000);
   EXPECT_EQ(form->GetNumber("odd", Prop::Left), 7) << "the design's twips are kept as written";
 }
@@ -68,7 +68,7 @@ TEST_F(FormLayoutTest, ScaleModePixelsReadsAndWritesControlsInPixels) {
   form->SetNumber("", Prop::ScaleMode, kScalePixels);
   EXPECT_EQ(form->GetNumber("cmdBut1", Prop::Left), 24);
   form->SetNumber("cmdBut1", Prop::Width, 100);
-  EXPECT_EQ(form->ControlWidget("cmdBut1")->width(), 100);
+  EXPECT_EQ(QtFormView::Of(*form).ControlWidget("cmdBut1")->width(), 100);
   EXPECT_EQ(form->GetNumber("", Prop::Width), 9000);  // the window's own size stays in twips
   form->SetNumber("", Prop::ScaleMode, kScaleTwips);
   EXPECT_EQ(form->GetNumber("cmdBut1", Prop::Width), 1500);
@@ -91,7 +91,8 @@ TEST_F(FormLayoutTest, FontsResolveToInstalledFacesAtFractionalSizes) {
 TEST_F(FormLayoutTest, ColoursConvertFromBgrOrder) {
   auto form = MakeForm(MenuWindowDesign());
   form->ShowModeless();
-  EXPECT_EQ(form->GetNumber("cmdBut1", Prop::ForeColor), 0);
+  // A colour never set reads as the system's text colour, written as a system colour.
+  EXPECT_EQ(form->GetNumber("cmdBut1", Prop::ForeColor), 0x80000012);
   EXPECT_EQ(LabelOf(*form, "cmdBut1")->palette().color(QPalette::WindowText),
             QApplication::palette(LabelOf(*form, "title")).color(QPalette::WindowText));
   struct Case {
@@ -142,8 +143,8 @@ TEST_F(FormLayoutTest, CaptionsAreShownAsPlainText) {
 TEST_F(FormLayoutTest, MenuBarShowsWhileATopLevelMenuIsVisible) {
   auto form = MakeForm(MenuWindowDesign());
   form->ShowModeless();
-  QWidget* client = form->ControlWidget("cmdBut1")->parentWidget();
-  auto* bar = form->Window()->findChild<QMenuBar*>();
+  QWidget* client = QtFormView::Of(*form).ControlWidget("cmdBut1")->parentWidget();
+  auto* bar = QtFormView::Of(*form).Window()->findChild<QMenuBar*>();
   EXPECT_TRUE(bar->isHidden());
   EXPECT_EQ(client->geometry(), QRect(0, 0, 594, 371));
 
@@ -199,7 +200,7 @@ TEST_F(FormLayoutTest, ClientSizeAndBorderStylesGiveTheClientArea) {
     design.height = c.height;
     auto form = MakeForm(design);
     form->ShowModeless();
-    EXPECT_EQ(form->Window()->size(), c.client) << c.what;
+    EXPECT_EQ(QtFormView::Of(*form).Window()->size(), c.client) << c.what;
     EXPECT_EQ(form->GetNumber("", Prop::Width), c.outerWidth) << c.what;
   }
 }
@@ -232,17 +233,19 @@ TEST_F(FormLayoutTest, DesignChoosesTheWindowFlags) {
     c.change(design);
     auto form = MakeForm(design);
     form->ShowModeless();
-    const Qt::WindowFlags flags = form->Window()->windowFlags();
+    const Qt::WindowFlags flags = QtFormView::Of(*form).Window()->windowFlags();
     EXPECT_EQ(flags & c.present, c.present) << c.what;
     EXPECT_EQ(flags & c.absent, Qt::WindowFlags()) << c.what;
-    EXPECT_EQ(form->Window()->minimumSize(), form->Window()->maximumSize()) << c.what;
+    EXPECT_EQ(QtFormView::Of(*form).Window()->minimumSize(),
+              QtFormView::Of(*form).Window()->maximumSize())
+        << c.what;
   }
   FormDesign tool;
   tool.name = "Splash";
   tool.showInTaskbar = false;
   auto form = MakeForm(tool);
   form->ShowModeless();
-  EXPECT_EQ(form->Window()->windowType(), Qt::Tool);
+  EXPECT_EQ(QtFormView::Of(*form).Window()->windowType(), Qt::Tool);
 }
 
 }  // namespace

@@ -26,20 +26,20 @@ ControlDesign TimerDesign(const char* name, int interval) {
 
 class FormLifecycleTest : public QtFixture {
  protected:
-  void ClickLabel(QtForm& form, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* label = form.ControlWidget("lbl");
-    QTest::mouseClick(form.Window()->windowHandle(), button, {},
-                      label->mapTo(form.Window(), label->rect().center()));
+  void ClickLabel(Form& form, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* label = QtFormView::Of(form).ControlWidget("lbl");
+    QTest::mouseClick(QtFormView::Of(form).Window()->windowHandle(), button, {},
+                      label->mapTo(QtFormView::Of(form).Window(), label->rect().center()));
   }
 };
 
 TEST_F(FormLifecycleTest, ShowLoadsThenShowsUnlessTheLoadUnloaded) {
   auto form = MakeForm(SmallDesign());
   bool visibleDuringLoad = true;
-  events.hooks["Load"] = [&] { visibleDuringLoad = form->Window()->isVisible(); };
+  events.hooks["Load"] = [&] { visibleDuringLoad = QtFormView::Of(*form).Window()->isVisible(); };
   form->ShowModeless();
   EXPECT_FALSE(visibleDuringLoad);
-  EXPECT_TRUE(form->Window()->isVisible());
+  EXPECT_TRUE(QtFormView::Of(*form).Window()->isVisible());
   form->ShowModeless();  // already visible: no second load and no second Resize
   EXPECT_EQ(events.lines, (std::vector<std::string>{"Load", "Resize"}));
 
@@ -54,26 +54,26 @@ TEST_F(FormLifecycleTest, ModalShowReturnsWhenAHandlerHidesTheWindow) {
   design.controls.push_back(TimerDesign("tick", 5));
   auto form = MakeForm(design);
   events.hooks["Timer tick"] = [&] {
-    EXPECT_EQ(form->Window()->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QtFormView::Of(*form).Window()->windowModality(), Qt::ApplicationModal);
     form->Hide();
   };
   form->Show(ShowMode::Modal, nullptr);
   EXPECT_TRUE(form->Loaded());
-  EXPECT_FALSE(form->Window()->isVisible());
+  EXPECT_FALSE(QtFormView::Of(*form).Window()->isVisible());
   EXPECT_EQ(events.lines, (std::vector<std::string>{"Load", "Resize", "Timer tick"}));
 }
 
 TEST_F(FormLifecycleTest, UnloadInsideAClickThenShowMakesAFreshWindowAtOnce) {
   auto form = MakeForm(SmallDesign());
   ShowAndExpose(*form);
-  QPointer<QWidget> first = form->Window();
+  QPointer<QWidget> first = QtFormView::Of(*form).Window();
   form->SetText("lbl", Prop::Caption, "changed");
   QWidget* second = nullptr;
   events.hooks["Click lbl"] = [&] {
     form->Unload();
     EXPECT_FALSE(form->Loaded());
     form->ShowModeless();
-    second = form->Window();
+    second = QtFormView::Of(*form).Window();
   };
   ClickLabel(*form);
   ASSERT_NE(second, nullptr);
@@ -99,7 +99,7 @@ TEST_F(FormLifecycleTest, UnloadOnReleaseRaisesNoClick) {
 TEST_F(FormLifecycleTest, ClosingTheWindowUnloadsIt) {
   auto form = MakeForm(SmallDesign());
   ShowAndExpose(*form);
-  form->Window()->close();
+  QtFormView::Of(*form).Window()->close();
   EXPECT_FALSE(form->Loaded());
 }
 
@@ -129,13 +129,13 @@ TEST_F(FormLifecycleTest, ResizeIsRaisedWhenTheStateOrSizeChanges) {
     EXPECT_EQ(form->GetNumber("", step.prop), step.value);
   }
   form->SetNumber("", Prop::WindowState, kStateMaximised);
-  EXPECT_TRUE(form->Window()->windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(QtFormView::Of(*form).Window()->windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(FormLifecycleTest, AStateChangeByTheUserRaisesResize) {
   auto form = MakeForm(SmallDesign());
   ShowAndExpose(*form);
-  form->Window()->setWindowState(Qt::WindowMinimized);
+  QtFormView::Of(*form).Window()->setWindowState(Qt::WindowMinimized);
   EXPECT_EQ(events.lines.back(), "Resize");
   EXPECT_EQ(form->GetNumber("", Prop::WindowState), kStateMinimised);
 }

@@ -39,7 +39,7 @@ class FormPictureTest : public QtFixture {
   }
 
   QTemporaryDir folder;
-  std::unique_ptr<QtForm> form;
+  std::unique_ptr<Form> form;
 };
 
 TEST_F(FormPictureTest, PictureIsDrawnAtItsOwnSizeUnderTransparentLabels) {
@@ -47,7 +47,7 @@ TEST_F(FormPictureTest, PictureIsDrawnAtItsOwnSizeUnderTransparentLabels) {
   const std::string path = Core("PIC.BMP");
   form->LoadPicture("", path);
   EXPECT_EQ(PropText(form->Get("", Prop::Picture)), path);
-  const QImage shot = form->Window()->grab().toImage();
+  const QImage shot = QtFormView::Of(*form).Window()->grab().toImage();
   ASSERT_EQ(shot.size(), QSize(100, 60));
   struct Case {
     QPoint at;

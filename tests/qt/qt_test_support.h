@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/path_mapper.h"
-#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_run_time.h"
 #include "platform/qt/qt_ui.h"
 
@@ -53,13 +53,11 @@ class QtFixture : public ::testing::Test {
   QtUi ui{runTime, paths};
   RecordingEvents events;
 
-  std::unique_ptr<QtForm> MakeForm(const FormDesign& design) {
-    return std::unique_ptr<QtForm>(static_cast<QtForm*>(ui.CreateForm(design, events).release()));
-  }
+  std::unique_ptr<Form> MakeForm(const FormDesign& design) { return ui.CreateForm(design, events); }
   // Shows the form modeless and waits until its window is on the screen.
-  void ShowAndExpose(QtForm& form) {
+  void ShowAndExpose(Form& form) {
     form.ShowModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtFormView::Of(form).Window()));
   }
   void TearDown() override { QApplication::processEvents(QEventLoop::AllEvents); }
 };

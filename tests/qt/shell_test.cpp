@@ -52,7 +52,7 @@ class ShellTest : public QtFixture {
   QTemporaryDir folder;
   QByteArray oldPath;
   QtShell shell{paths};
-  std::unique_ptr<QtForm> form;
+  std::unique_ptr<Form> form;
 };
 
 TEST_F(ShellTest, AnExecutableStartsDirectlyInTheWorkingFolder) {

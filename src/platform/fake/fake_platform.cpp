@@ -13,7 +13,9 @@ namespace pennon {
 // ---- FakeUi ----
 
 std::unique_ptr<Form> FakeUi::CreateForm(const FormDesign& design, FormEvents& events) {
-  auto form = std::make_unique<FakeForm>(*this, runTime_, design, events);
+  auto form = std::make_unique<FormModel>(design, events, runTime_, [this](FormModel& model) {
+    return std::make_unique<FakeFormView>(*this, runTime_, model);
+  });
   forms_.emplace_back(design.name, form.get());
   return form;
 }
@@ -42,7 +44,7 @@ void FakeUi::RunModal(const std::function<bool()>& done) {
   modalLoop_(done);
 }
 
-FakeForm* FakeUi::FindForm(const std::string& name) const {
+FormModel* FakeUi::FindForm(const std::string& name) const {
   for (const auto& [formName, form] : forms_) {
     if (formName == name) return form;
   }
@@ -58,7 +60,7 @@ std::int64_t FakeUi::HandleBase(const std::string& formName) const {
   return 1000 * index;
 }
 
-void FakeUi::Forget(const FakeForm* form) {
+void FakeUi::Forget(const FormModel* form) {
   forms_.erase(std::remove_if(forms_.begin(), forms_.end(),
                               [form](const auto& entry) { return entry.second == form; }),
                forms_.end());

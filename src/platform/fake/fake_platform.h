@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake/fake_form.h"
+#include "platform/fake/fake_form_view.h"
+#include "platform/form_model.h"
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
 
@@ -55,9 +56,9 @@ class FakeUi : public Ui {
   }
   void RunModal(const std::function<bool()>& done);
   // Windows by name, for the script driver.
-  FakeForm* FindForm(const std::string& name) const;
+  FormModel* FindForm(const std::string& name) const;
   std::int64_t HandleBase(const std::string& formName) const;
-  void Forget(const FakeForm* form);
+  void Forget(const FormModel* form);
 
  private:
   RunTime& runTime_;
@@ -65,7 +66,7 @@ class FakeUi : public Ui {
   std::deque<int> answers_;
   std::deque<std::string> choices_;
   std::function<void(const std::function<bool()>&)> modalLoop_;
-  std::vector<std::pair<std::string, FakeForm*>> forms_;
+  std::vector<std::pair<std::string, FormModel*>> forms_;
 };
 
 class FakeRunTime : public RunTime {

@@ -7,7 +7,7 @@ namespace pennon {
 namespace {
 
 struct Target {
-  FakeForm* form = nullptr;
+  FormModel* form = nullptr;
   std::string control;
 };
 
@@ -85,7 +85,7 @@ void FakeScript::Execute(const std::string& line) {
   // Each step of an action stops when an earlier one closed or hid what it acts on.
   auto raise = [&](const Target& t, const std::function<void(FormEvents&)>& event) {
     if (!t.form->Reachable(t.control)) return;
-    t.form->Raise([&] { event(t.form->events()); });
+    t.form->Raise(event);
   };
 
   if (command == "move") {
@@ -107,9 +107,9 @@ void FakeScript::Execute(const std::string& line) {
   } else if (command == "key") {
     const Target t = target(false);
     if (arg != "Enter" && arg != "Esc") fail("a key is Enter or Esc");
-    const std::string button = t.form->KeyButton(arg == "Enter");
-    if (button.empty()) fail("\"" + name + "\" has no button for " + arg);
-    raise(Target{t.form, button}, [&](FormEvents& e) { e.Click(button); });
+    if (t.form->KeyButton(arg == "Enter").empty())
+      fail("\"" + name + "\" has no button for " + arg);
+    t.form->OnKey(arg == "Enter");
   } else if (command == "timer") {
     const Target t = target(true);
     const ControlDesign* design = t.form->FindDesign(t.control);
@@ -129,7 +129,7 @@ void FakeScript::Execute(const std::string& line) {
     if (parts.size() < 2 || parts.size() > 3) fail("get needs Form.Prop or Form.Control.Prop");
     const std::optional<Prop> prop = PropFromName(parts.back());
     if (!prop) fail("no property \"" + parts.back() + "\"");
-    FakeForm* form = fake_.ui.FindForm(parts[0]);
+    FormModel* form = fake_.ui.FindForm(parts[0]);
     if (!form) fail("no window \"" + parts[0] + "\"");
     const std::string control = parts.size() == 3 ? parts[1] : std::string();
     if (!form->Loaded()) fail("the window \"" + parts[0] + "\" is not loaded");

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <stdexcept>
 
-#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_units.h"
 
 namespace pennon {
@@ -37,7 +37,9 @@ QMessageBox::Icon IconFor(int style) {
 }  // namespace
 
 std::unique_ptr<Form> QtUi::CreateForm(const FormDesign& design, FormEvents& events) {
-  return std::make_unique<QtForm>(design, events, runTime_, paths_);
+  return std::make_unique<FormModel>(design, events, runTime_, [this](FormModel& model) {
+    return std::make_unique<QtFormView>(model, paths_);
+  });
 }
 
 int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {

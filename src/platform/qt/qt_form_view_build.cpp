@@ -1,4 +1,4 @@
-// A window's creation from its design table: the top-level widget, its menus and its controls.
+// A window's creation from its model: the top-level widget, its menus and its controls.
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -9,9 +9,8 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "platform/dispatch.h"
 #include "platform/qt/qt_drawn_widgets.h"
-#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_units.h"
@@ -38,116 +37,102 @@ QColor BorderColour(const ControlDesign& design) {
 
 }  // namespace
 
-void QtForm::Build() {
-  auto state = std::make_unique<State>();
-  const double tpp = TwipsPerPixel();
-  state->width = design_.width;
-  state->height = design_.height;
-  auto* window = new QWidget(nullptr, WindowFlagsFor(design_));
-  state->window = window;
-  window->setWindowTitle(QString::fromStdString(design_.caption));
-  window->setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(design_.icon))));
+void QtFormView::Create() {
+  const FormDesign& design = model_.Design();
+  auto widgets = std::make_unique<Widgets>();
+  auto* window = new QWidget(nullptr, WindowFlagsFor(design));
+  widgets->window = window;
+  window->setWindowTitle(QString::fromStdString(model_.State().caption));
+  window->setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(design.icon))));
   window->setMouseTracking(true);
   window->installEventFilter(this);
 
-  state->client = new PictureSurface(window);
-  state->client->setAutoFillBackground(true);
-  if (design_.backColour) {
-    QPalette palette = state->client->palette();
-    palette.setColor(QPalette::Window, ToQColor(*design_.backColour));
-    state->client->setPalette(palette);
+  widgets->client = new PictureSurface(window);
+  widgets->client->setAutoFillBackground(true);
+  if (design.backColour) {
+    QPalette palette = widgets->client->palette();
+    palette.setColor(QPalette::Window, ToQColor(*design.backColour));
+    widgets->client->setPalette(palette);
   }
-  state->client->setMouseTracking(true);
-  state->client->installEventFilter(this);
+  widgets->client->setMouseTracking(true);
+  widgets->client->installEventFilter(this);
 
-  state->menuBar = new QMenuBar(window);
-  state->menuBar->setNativeMenuBar(false);
-  state->handle = RegisterHandle(window);
+  widgets->menuBar = new QMenuBar(window);
+  widgets->menuBar->setNativeMenuBar(false);
+  widgets->handle = RegisterHandle(window);
+  widgets_ = std::move(widgets);
 
-  loaded_ = std::move(state);
-  ++generation_;
-  if (design_.clientSize) {
-    loaded_->width = design_.width + FramePixelsWide() * tpp;
-    loaded_->height = design_.height + FramePixelsHigh() * tpp;
-  }
   BuildMenus();
-  for (const ControlDesign& control : design_.controls) BuildControl(control);
+  for (const ControlDesign& control : design.controls) BuildControl(control);
   // Controls listed first lie in front; windowed controls (picture boxes, buttons, text boxes)
   // lie in front of the labels, shapes and pictures that the window draws itself.
   for (bool windowed : {false, true}) {
-    for (auto it = design_.controls.rbegin(); it != design_.controls.rend(); ++it) {
+    for (auto it = design.controls.rbegin(); it != design.controls.rend(); ++it) {
       const bool isWindowed = it->kind == ControlKind::PictureBox ||
                               it->kind == ControlKind::Button || it->kind == ControlKind::TextBox;
       if (isWindowed != windowed) continue;
-      if (QWidget* widget = loaded_->controls.at(it->name).widget) widget->raise();
+      if (QWidget* widget = widgets_->controls.at(it->name).widget) widget->raise();
     }
   }
+  ConnectKeys();
   ApplyWindowGeometry();
 }
 
-void QtForm::BuildMenus() {
-  State& state = *loaded_;
-  for (const MenuDesign& menuDesign : design_.menus) {
-    auto* menu = state.menuBar->addMenu(QString::fromStdString(menuDesign.caption));
-    menu->menuAction()->setVisible(menuDesign.visible);
-    state.menus.emplace(menuDesign.name, menu);
+void QtFormView::BuildMenus() {
+  Widgets& widgets = *widgets_;
+  for (const MenuDesign& menuDesign : model_.Design().menus) {
+    const MenuState& state = model_.State().menus.at(menuDesign.name);
+    auto* menu = widgets.menuBar->addMenu(QString::fromStdString(state.caption));
+    menu->menuAction()->setVisible(state.visible);
+    widgets.menus.emplace(menuDesign.name, menu);
     for (const MenuItemDesign& item : menuDesign.items) {
       if (item.name.empty()) {
         menu->addSeparator()->setVisible(item.visible);
         continue;
       }
-      QAction* action = menu->addAction(QString::fromStdString(item.caption));
-      action->setVisible(item.visible);
-      state.items.emplace(item.name, action);
-      connect(action, &QAction::triggered, this, [this, window = state.window, name = item.name] {
-        if (IsCurrent(window)) Raise([&] { events_.Click(name); });
+      const MenuState& itemState = model_.State().menus.at(item.name);
+      QAction* action = menu->addAction(QString::fromStdString(itemState.caption));
+      action->setVisible(itemState.visible);
+      widgets.items.emplace(item.name, action);
+      connect(action, &QAction::triggered, this, [this, window = widgets.window, name = item.name] {
+        if (IsCurrent(window)) model_.OnClick(name);
       });
     }
   }
   UpdateMenuBar();
 }
 
-void QtForm::BuildControl(const ControlDesign& design) {
+void QtFormView::BuildControl(const ControlDesign& design) {
   Control control;
-  control.design = &design;
-  control.left = design.left;
-  control.top = design.top;
-  control.width = design.width;
-  control.height = design.height;
-  control.font = design.font;
-  control.foreColour = design.foreColour;
-  control.alignment = design.alignment;
-  control.tag = design.tag;
-  control.enabled = design.enabled;
   if (design.kind == ControlKind::Timer) {
-    control.timer = new QTimer(loaded_->window);
+    control.timer = new QTimer(widgets_->window);
     control.timer->setTimerType(Qt::PreciseTimer);
     control.timer->setInterval(design.interval);
     connect(control.timer, &QTimer::timeout, this,
-            [this, window = loaded_->window, name = design.name] {
-              if (IsCurrent(window)) Raise([&] { events_.Timer(name); });
+            [this, window = widgets_->window, name = design.name] {
+              if (IsCurrent(window)) model_.OnTimer(name);
             });
     if (design.enabled && design.interval > 0) control.timer->start();
-  } else {
-    control.widget = MakeWidget(design);
-    control.widget->setObjectName(QString::fromStdString(design.name));
-    control.widget->setToolTip(QString::fromStdString(design.toolTip));
-    if (design.handCursor) control.widget->setCursor(Qt::PointingHandCursor);
-    if (design.kind == ControlKind::PictureBox) control.handle = RegisterHandle(control.widget);
-    ApplyFont(control);
-    ApplyColour(control);
-    ApplyAlignment(control);
+    widgets_->controls.emplace(design.name, control);
+    return;
   }
-  auto [it, added] = loaded_->controls.emplace(design.name, std::move(control));
-  if (!added) Fault("two controls named " + design.name);
-  PlaceControl(it->second);
+  control.widget = MakeWidget(design);
+  control.widget->setObjectName(QString::fromStdString(design.name));
+  control.widget->setToolTip(QString::fromStdString(design.toolTip));
+  if (design.handCursor) control.widget->setCursor(Qt::PointingHandCursor);
+  if (design.kind == ControlKind::PictureBox) control.handle = RegisterHandle(control.widget);
+  widgets_->controls.emplace(design.name, control);
+  ApplyFont(design.name);
+  ApplyColour(design.name);
+  ApplyAlignment(design.name);
+  PlaceControl(design.name);
   // Shown once placed: a widget shown before it has a size is first sized to its contents,
   // which lays out a label's text in the default font only to throw it away.
-  if (it->second.widget) it->second.widget->setVisible(design.visible);
+  control.widget->setVisible(design.visible);
 }
 
-QWidget* QtForm::MakeWidget(const ControlDesign& design) {
-  QWidget* client = loaded_->client;
+QWidget* QtFormView::MakeWidget(const ControlDesign& design) {
+  QWidget* client = widgets_->client;
   const QString caption = QString::fromStdString(design.caption);
   switch (design.kind) {
     case ControlKind::Label: {
@@ -168,10 +153,9 @@ QWidget* QtForm::MakeWidget(const ControlDesign& design) {
     case ControlKind::Button: {
       auto* button = new QPushButton(caption, client);
       connect(button, &QPushButton::clicked, this,
-              [this, window = loaded_->window, name = design.name] {
-                if (IsCurrent(window)) Raise([&] { events_.Click(name); });
+              [this, window = widgets_->window, name = design.name] {
+                if (IsCurrent(window)) model_.OnClick(name);
               });
-      ConnectKeys(button, design);
       return button;
     }
     case ControlKind::TextBox: {
@@ -179,6 +163,10 @@ QWidget* QtForm::MakeWidget(const ControlDesign& design) {
       text->setPlainText(caption);
       text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
       if (design.multiLine) text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      connect(text, &QPlainTextEdit::textChanged, this,
+              [this, text, window = widgets_->window, name = design.name] {
+                if (IsCurrent(window)) model_.OnTextEdited(name, text->toPlainText().toStdString());
+              });
       return text;
     }
     case ControlKind::Shape:
@@ -203,21 +191,26 @@ QWidget* QtForm::MakeWidget(const ControlDesign& design) {
     case ControlKind::Timer:
       break;
   }
-  Fault("no widget for " + design.name);
+  throw std::logic_error(model_.Name() + ": no widget for " + design.name);
 }
 
 // Enter presses the default button and Esc the cancel button, wherever the focus is.
-void QtForm::ConnectKeys(QWidget* button, const ControlDesign& design) {
-  std::vector<QKeySequence> keys;
-  if (design.isDefault)
-    keys.insert(keys.end(), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-  if (design.isCancel) keys.emplace_back(Qt::Key_Escape);
-  auto* push = static_cast<QPushButton*>(button);
-  for (const QKeySequence& key : keys) {
-    auto* shortcut = new QShortcut(key, loaded_->window);
-    connect(shortcut, &QShortcut::activated, push, [push] {
-      if (push->isVisible()) push->click();
-    });
+void QtFormView::ConnectKeys() {
+  QWidget* window = widgets_->window;
+  for (const bool enter : {true, false}) {
+    if (model_.KeyButton(enter).empty()) continue;
+    std::vector<QKeySequence> keys;
+    if (enter) {
+      keys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    } else {
+      keys = {QKeySequence(Qt::Key_Escape)};
+    }
+    for (const QKeySequence& key : keys) {
+      auto* shortcut = new QShortcut(key, window);
+      connect(shortcut, &QShortcut::activated, this, [this, window, enter] {
+        if (IsCurrent(window)) model_.OnKey(enter);
+      });
+    }
   }
 }
 

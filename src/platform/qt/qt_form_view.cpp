@@ -1,0 +1,224 @@
+// A window of the program: its lifetime, its modal loop and the events it reports.
+#include "platform/qt/qt_form_view.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <stdexcept>
+
+#include "platform/qt/qt_drawn_widgets.h"
+#include "platform/qt/qt_handles.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_units.h"
+
+namespace pennon {
+namespace {
+
+int ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+int StateOf(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) return kStateMinimised;
+  if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return kStateMaximised;
+  return kStateNormal;
+}
+
+}  // namespace
+
+QtFormView::QtFormView(FormModel& model, const PathMapper& paths) : model_(model), paths_(paths) {}
+
+QtFormView::~QtFormView() {
+  for (QEventLoop* loop : modalLoops_) loop->quit();
+  if (widgets_) delete widgets_->window;
+}
+
+QtFormView& QtFormView::Of(const Form& form) {
+  return dynamic_cast<QtFormView&>(dynamic_cast<const FormModel&>(form).View());
+}
+
+double QtFormView::TwipsPerPixel() const {
+  return pennon::TwipsPerPixel();
+}
+
+void QtFormView::Show(const ShowRequest& request) {
+  QWidget* window = Current().window;
+  if (request.place) PlaceWindow(request.owner);
+  window->setWindowModality(request.mode == ShowMode::Modal ? Qt::ApplicationModal : Qt::NonModal);
+  window->show();
+  window->activateWindow();
+  if (request.first) FocusDefaultButton();
+}
+
+void QtFormView::BringToFront() {
+  Current().window->raise();
+  Current().window->activateWindow();
+}
+
+// The default button starts with the focus, so that Enter and Esc reach it at once.
+void QtFormView::FocusDefaultButton() {
+  const std::string button = model_.KeyButton(true);
+  if (!button.empty()) FindControl(button).widget->setFocus();
+}
+
+void QtFormView::RunModal(const std::function<bool()>& done) {
+  if (done()) return;
+  QEventLoop loop;
+  modalLoops_.push_back(&loop);
+  loop.exec();
+  std::erase(modalLoops_, &loop);
+}
+
+void QtFormView::Hide() {
+  Current().window->hide();
+  for (QEventLoop* loop : modalLoops_) loop->quit();
+}
+
+void QtFormView::Destroy() {
+  const std::unique_ptr<Widgets> old = std::move(widgets_);
+  for (auto& [name, control] : old->controls) {
+    if (control.timer != nullptr) control.timer->stop();
+  }
+  old->window->hide();
+  // The running event may belong to this window: delete it once control is back in the loop.
+  old->window->deleteLater();
+  for (QEventLoop* loop : modalLoops_) loop->quit();
+}
+
+QWidget* QtFormView::Window() const {
+  return widgets_ ? widgets_->window : nullptr;
+}
+
+QWidget* QtFormView::ControlWidget(std::string_view control) const {
+  return FindControl(control).widget;
+}
+
+std::int64_t QtFormView::Handle(std::string_view control) const {
+  return control.empty() ? Current().handle : FindControl(control).handle;
+}
+
+void QtFormView::Refresh(std::string_view control) {
+  QWidget* widget = control.empty() ? Current().window : FindControl(control).widget;
+  if (widget != nullptr) widget->repaint();
+}
+
+// The menu's visible items in a menu of their own, so that a menu hidden from the menu bar
+// still pops up.
+std::optional<std::string> QtFormView::PopupMenu(const MenuDesign& menu) {
+  QMenu popup(Current().window);
+  std::map<const QAction*, std::string> names;
+  for (const MenuItemDesign& item : menu.items) {
+    if (item.name.empty()) {
+      if (item.visible) popup.addSeparator();
+      continue;
+    }
+    const MenuState& state = model_.State().menus.at(item.name);
+    if (state.visible) names[popup.addAction(QString::fromStdString(state.caption))] = item.name;
+  }
+  const QAction* chosen = popup.exec(QCursor::pos());
+  if (chosen == nullptr) return std::nullopt;
+  return names.at(chosen);
+}
+
+void QtFormView::LoadPicture(std::string_view control, const std::string& path) {
+  QImage picture = ReadPictureFile(paths_.ToHost(path), path);
+  PictureSurface* surface = control.empty()
+                                ? Current().client
+                                : static_cast<PictureSurface*>(FindControl(control).widget);
+  surface->SetPicture(std::move(picture));
+}
+
+double QtFormView::WindowPosition(Prop prop) const {
+  const QWidget* window = Current().window;
+  return PixelsToTwips(prop == Prop::Left ? window->x() : window->y());
+}
+
+bool QtFormView::IsCurrent(const QWidget* window) const {
+  return widgets_ && widgets_->window == window;
+}
+
+bool QtFormView::eventFilter(QObject* watched, QEvent* event) {
+  if (!widgets_ || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget == widgets_->window) return WindowEvent(event);
+  if (widget->window() != widgets_->window) return false;
+  switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      const std::string name = widget == widgets_->client ? "" : widget->objectName().toStdString();
+      return MouseEvent(name, widget, static_cast<QMouseEvent*>(event));
+    }
+    default:
+      return false;
+  }
+}
+
+// Moves, presses and releases of a label, a picture box or the window's background, taken here
+// so that the window behind does not see them too. The release goes to the widget that took the
+// press.
+bool QtFormView::MouseEvent(const std::string& name, QWidget* widget, QMouseEvent* event) {
+  const int button = ButtonCode(event->button());
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      model_.OnPointerMove(name);
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      model_.OnPointerPress(name, button, event->type() == QEvent::MouseButtonDblClick);
+      break;
+    case QEvent::MouseButtonRelease:
+      model_.OnPointerRelease(button, widget->rect().contains(event->position().toPoint()));
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// Events of the top-level window: closing it unloads the window; a change of its state (also
+// one made by the user or the window manager) goes to the model; a new size lays it out again.
+bool QtFormView::WindowEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Close:
+      model_.Unload();
+      return true;  // accepted: the window is gone, which may end the program
+    case QEvent::WindowStateChange:
+      model_.OnWindowState(StateOf(widgets_->window->windowState()));
+      return false;
+    case QEvent::Resize:
+      LayoutWindow();
+      return false;
+    default:
+      return false;
+  }
+}
+
+QtFormView::Widgets& QtFormView::Current() const {
+  if (!widgets_) throw std::logic_error(model_.Name() + ": the window is not loaded");
+  return *widgets_;
+}
+
+const QtFormView::Control& QtFormView::FindControl(std::string_view name) const {
+  auto found = Current().controls.find(name);
+  if (found == Current().controls.end()) {
+    throw std::logic_error(model_.Name() + ": no control named " + std::string(name));
+  }
+  return found->second;
+}
+
+}  // namespace pennon
