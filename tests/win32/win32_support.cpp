@@ -75,10 +75,10 @@ FormTest::FormTest() : platform_(folder_.path(), L"pennon.exe") {
   if (!ParkPointer()) ADD_FAILURE() << "the pointer stays off the screen's top-left corner";
 }
 
-Win32Form& FormTest::Make(const FormDesign& design) {
+Form& FormTest::Make(const FormDesign& design) {
   form_ = platform_.platform().ui.CreateForm(design, events_);
-  win32_ = static_cast<Win32Form*>(form_.get());
-  return *win32_;
+  win32_ = &Win32FormView::Of(*form_);
+  return *form_;
 }
 
 void FormTest::Pump() {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_form_view.h"
 #include "platform/win32/win32_platform.h"
 
 namespace pennon::test {
@@ -71,7 +71,7 @@ bool ParkPointer();
 class FormTest {
  protected:
   FormTest();
-  Win32Form& Make(const FormDesign& design);
+  Form& Make(const FormDesign& design);
   // Puts the pointer at a point of the client area, posts a pointer message there and handles
   // what is waiting.
   void Post(UINT message, POINT point);
@@ -87,7 +87,7 @@ class FormTest {
   Win32Platform platform_;
   RecordingEvents events_;
   std::unique_ptr<Form> form_;
-  Win32Form* win32_ = nullptr;
+  Win32FormView* win32_ = nullptr;
 };
 
 // The text of a message box: its static control that has text.

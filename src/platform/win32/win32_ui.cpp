@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_form_view.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_units.h"
 
@@ -27,7 +27,7 @@ void CheckStyle(int style) {
 }  // namespace
 
 Win32Ui::Win32Ui(RunTime& runTime) : runTime_(runTime) {
-  Win32Form::RegisterClasses();
+  Win32FormView::RegisterClasses();
 }
 
 Win32Ui::~Win32Ui() {
@@ -35,7 +35,9 @@ Win32Ui::~Win32Ui() {
 }
 
 std::unique_ptr<Form> Win32Ui::CreateForm(const FormDesign& design, FormEvents& events) {
-  return std::make_unique<Win32Form>(*this, design, events, runTime_);
+  return std::make_unique<FormModel>(design, events, runTime_, [this](FormModel& model) {
+    return std::make_unique<Win32FormView>(*this, model);
+  });
 }
 
 int Win32Ui::MsgBox(const std::string& prompt, int style, const std::string& title) {
@@ -53,7 +55,7 @@ double Win32Ui::ScreenWidth() {
 
 void Win32Ui::Handle(MSG& message) {
   HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  for (Win32Form* form : forms_) {
+  for (Win32FormView* form : forms_) {
     if (form->Window() != nullptr && form->Window() == root && form->TranslateKey(message)) {
       return;
     }
@@ -86,18 +88,19 @@ void Win32Ui::PumpWaiting() {
 
 int Win32Ui::Exec() {
   auto anyLoaded = [this] {
-    return std::any_of(forms_.begin(), forms_.end(), [](Win32Form* f) { return f->Loaded(); });
+    return std::any_of(forms_.begin(), forms_.end(),
+                       [](Win32FormView* f) { return f->Window() != nullptr; });
   };
   while (anyLoaded() && PumpOne()) {
   }
   return 0;
 }
 
-void Win32Ui::Register(Win32Form* form) {
+void Win32Ui::Register(Win32FormView* form) {
   forms_.push_back(form);
 }
 
-void Win32Ui::Unregister(Win32Form* form) {
+void Win32Ui::Unregister(Win32FormView* form) {
   std::erase(forms_, form);
 }
 

@@ -11,7 +11,7 @@
 
 namespace pennon {
 
-class Win32Form;
+class Win32FormView;
 
 class Win32Ui final : public Ui {
  public:
@@ -35,8 +35,8 @@ class Win32Ui final : public Ui {
   int Exec();
 
   // The forms register themselves so that the loop can give them their keys.
-  void Register(Win32Form* form);
-  void Unregister(Win32Form* form);
+  void Register(Win32FormView* form);
+  void Unregister(Win32FormView* form);
   // A hidden window that owns the windows kept out of the task bar.
   HWND HiddenOwner();
 
@@ -44,7 +44,7 @@ class Win32Ui final : public Ui {
   void Handle(MSG& message);
 
   RunTime& runTime_;
-  std::vector<Win32Form*> forms_;
+  std::vector<Win32FormView*> forms_;
   HWND hiddenOwner_ = nullptr;
 };
 

@@ -1,93 +1,68 @@
-// A window's creation from its design table: the top-level window, its menus, tool tips and
-// controls.
+// A window's creation from its model: the top-level window, its menus, tool tips and controls.
 #include <windows.h>
 // After windows.h:
 #include <commctrl.h>
 
-#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_form_view.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_units.h"
 
 namespace pennon {
 
-DWORD Win32Form::Style() const {
-  if (design_.border == BorderStyle::None) return WS_POPUP | WS_CLIPCHILDREN;
+DWORD Win32FormView::Style() const {
+  const FormDesign& design = model_.Design();
+  if (design.border == BorderStyle::None) return WS_POPUP | WS_CLIPCHILDREN;
   DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
-  if (!design_.controlBox) return style;  // without the control menu there are no buttons either
+  if (!design.controlBox) return style;  // without the control menu there are no buttons either
   style |= WS_SYSMENU;
-  if (design_.border == BorderStyle::FixedSingle) {
-    if (design_.minButton) style |= WS_MINIMIZEBOX;
-    if (design_.maxButton) style |= WS_MAXIMIZEBOX;
+  if (design.border == BorderStyle::FixedSingle) {
+    if (design.minButton) style |= WS_MINIMIZEBOX;
+    if (design.maxButton) style |= WS_MAXIMIZEBOX;
   }
   return style;
 }
 
-DWORD Win32Form::ExStyle() const {
+DWORD Win32FormView::ExStyle() const {
   return WS_EX_CONTROLPARENT |
-         (design_.border == BorderStyle::FixedDialog ? WS_EX_DLGMODALFRAME : 0);
+         (model_.Design().border == BorderStyle::FixedDialog ? WS_EX_DLGMODALFRAME : 0);
 }
 
-void Win32Form::Build() {
+void Win32FormView::Create() {
+  const FormDesign& design = model_.Design();
   // A window kept out of the task bar is owned by a hidden window of the program.
-  HWND owner = design_.showInTaskbar ? nullptr : ui_.HiddenOwner();
-  HWND window =
-      CreateWindowExW(ExStyle(), kFormClass, Wide(design_.caption).c_str(), Style(), CW_USEDEFAULT,
-                      CW_USEDEFAULT, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
-  if (window == nullptr) Fault("cannot create the window");
-  auto state = std::make_unique<State>();
-  state->window = window;
-  state->dpi = DpiOf(window);
-  state->caption = design_.caption;
-  state->width = design_.width;
-  state->height = design_.height;
-  loaded_ = std::move(state);
-  ++generation_;
+  HWND owner = design.showInTaskbar ? nullptr : ui_.HiddenOwner();
+  HWND window = CreateWindowExW(ExStyle(), kFormClass, Wide(model_.State().caption).c_str(),
+                                Style(), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr,
+                                GetModuleHandleW(nullptr), this);
+  if (window == nullptr) throw std::logic_error(model_.Name() + ": cannot create the window");
+  auto native = std::make_unique<Native>();
+  native->window = window;
+  native->dpi = DpiOf(window);
+  loaded_ = std::move(native);
 
   SendMessageW(window, WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(BuiltInIcon(design_.icon, GetSystemMetrics(SM_CXICON))));
+               reinterpret_cast<LPARAM>(BuiltInIcon(design.icon, GetSystemMetrics(SM_CXICON))));
   SendMessageW(window, WM_SETICON, ICON_SMALL,
-               reinterpret_cast<LPARAM>(BuiltInIcon(design_.icon, GetSystemMetrics(SM_CXSMICON))));
+               reinterpret_cast<LPARAM>(BuiltInIcon(design.icon, GetSystemMetrics(SM_CXSMICON))));
   loaded_->toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
   SendMessageW(loaded_->toolTips, TTM_SETMAXTIPWIDTH, 0, 400);
 
-  for (const MenuDesign& menu : design_.menus) {
-    loaded_->menus[menu.name] = MenuEntry{menu.caption, menu.visible};
+  for (const MenuDesign& menu : design.menus) {
     for (const MenuItemDesign& item : menu.items) {
-      if (item.name.empty()) continue;
-      loaded_->menus[item.name] = MenuEntry{item.caption, item.visible};
-      loaded_->commands.push_back(item.name);
+      if (!item.name.empty()) loaded_->commands.push_back(item.name);
     }
   }
-  if (design_.clientSize) {
-    const SIZE outer = OuterSize(SIZE{Pixels(design_.width), Pixels(design_.height)}, Style(),
-                                 ExStyle(), false, loaded_->dpi);
-    loaded_->width = PixelsToTwips(outer.cx, loaded_->dpi);
-    loaded_->height = PixelsToTwips(outer.cy, loaded_->dpi);
-  }
-  for (const ControlDesign& control : design_.controls) BuildControl(control);
+  for (const ControlDesign& control : design.controls) BuildControl(control);
   BuildMenuBar();
   ApplyWindowGeometry();
 }
 
-void Win32Form::BuildControl(const ControlDesign& design) {
+void Win32FormView::BuildControl(const ControlDesign& design) {
   Control control;
-  control.design = &design;
-  control.left = design.left;
-  control.top = design.top;
-  control.width = design.width;
-  control.height = design.height;
-  control.caption = design.caption;
-  control.toolTip = design.toolTip;
-  control.tag = design.tag;
-  control.font = design.font;
-  control.foreColour = design.foreColour;
-  control.alignment = design.alignment;
-  control.visible = design.visible;
-  control.enabled = design.enabled;
   const UINT index = static_cast<UINT>(loaded_->controls.size());
   if (design.kind == ControlKind::Timer) {
     control.timerId = kFirstTimer + index;
@@ -107,17 +82,16 @@ void Win32Form::BuildControl(const ControlDesign& design) {
     tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = control.window != nullptr ? control.window : loaded_->window;
     tool.uId = control.toolId;
-    std::wstring text = Wide(control.toolTip);
+    std::wstring text = Wide(design.toolTip);
     tool.lpszText = text.data();
     SendMessageW(loaded_->toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
-  auto [it, added] = loaded_->controls.emplace(design.name, std::move(control));
-  if (!added) Fault("two controls named " + design.name);
-  if (design.kind != ControlKind::Timer) ApplyFont(it->second);
-  PlaceControl(it->second);
+  loaded_->controls.emplace(design.name, std::move(control));
+  if (design.kind != ControlKind::Timer) ApplyFont(design.name);
+  PlaceControl(design.name);
 }
 
-HWND Win32Form::MakeChild(const ControlDesign& design) {
+HWND Win32FormView::MakeChild(const ControlDesign& design) {
   const DWORD visible = design.visible ? WS_VISIBLE : 0;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   switch (design.kind) {
@@ -139,19 +113,19 @@ HWND Win32Form::MakeChild(const ControlDesign& design) {
       return CreateWindowExW(0, kPictureBoxClass, nullptr, WS_CHILD | WS_CLIPSIBLINGS | visible, 0,
                              0, 0, 0, loaded_->window, nullptr, instance, this);
     default:
-      Fault("no window for " + design.name);
+      throw std::logic_error(model_.Name() + ": no window for " + design.name);
   }
 }
 
 // A menu's visible items as a pop-up menu; the caller owns it.
-HMENU Win32Form::MakeMenu(const MenuDesign& menu) const {
+HMENU Win32FormView::MakeMenu(const MenuDesign& menu) const {
   HMENU popup = CreatePopupMenu();
   for (const MenuItemDesign& item : menu.items) {
     if (item.name.empty()) {
       if (item.visible) AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
       continue;
     }
-    const MenuEntry& entry = loaded_->menus.at(item.name);
+    const MenuState& entry = model_.State().menus.at(item.name);
     if (!entry.visible) continue;
     UINT_PTR id = kFirstCommand;
     while (loaded_->commands[id - kFirstCommand] != item.name) ++id;
@@ -161,11 +135,11 @@ HMENU Win32Form::MakeMenu(const MenuDesign& menu) const {
 }
 
 // The menu bar holds the visible menus; without one the window has no bar, and the client area
-// takes its height.
-void Win32Form::BuildMenuBar() {
+// takes its height. Windows menus have no hidden items: the bar is made again at each change.
+void Win32FormView::BuildMenuBar() {
   HMENU bar = nullptr;
-  for (const MenuDesign& menu : design_.menus) {
-    const MenuEntry& entry = loaded_->menus.at(menu.name);
+  for (const MenuDesign& menu : model_.Design().menus) {
+    const MenuState& entry = model_.State().menus.at(menu.name);
     if (!entry.visible) continue;
     if (bar == nullptr) bar = CreateMenu();
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(MakeMenu(menu)),
@@ -174,7 +148,6 @@ void Win32Form::BuildMenuBar() {
   HMENU old = GetMenu(loaded_->window);
   SetMenu(loaded_->window, bar);
   if (old != nullptr) DestroyMenu(old);
-  loaded_->menuBar = bar;
 }
 
 }  // namespace pennon

@@ -2,7 +2,7 @@
 // (labels, shapes, lines, images) from back to front.
 #include <algorithm>
 
-#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_form_view.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_units.h"
 
@@ -17,23 +17,45 @@ void Fill(HDC dc, const RECT& rect, COLORREF colour) {
 
 }  // namespace
 
-void Win32Form::PaintClient(HDC dc) const {
-  const State& state = Current();
+void Win32FormView::PaintClient(HDC dc) const {
+  const Native& native = Current();
+  const FormDesign& form = model_.Design();
   RECT client;
-  GetClientRect(state.window, &client);
-  Fill(dc, client,
-       design_.backColour ? ToColorRef(*design_.backColour) : GetSysColor(COLOR_BTNFACE));
-  state.background.Draw(dc, 0, 0);
+  GetClientRect(native.window, &client);
+  Fill(dc, client, form.backColour ? ToColorRef(*form.backColour) : GetSysColor(COLOR_BTNFACE));
+  native.background.Draw(dc, 0, 0);
   // Controls listed first lie in front, so they are painted last.
-  for (auto it = design_.controls.rbegin(); it != design_.controls.rend(); ++it) {
-    const Control& control = state.controls.at(it->name);
-    if (control.visible && control.window == nullptr) PaintControl(dc, control);
+  for (auto it = form.controls.rbegin(); it != form.controls.rend(); ++it) {
+    if (model_.Control(it->name).visible && FindControl(it->name).window == nullptr) {
+      PaintControl(dc, it->name);
+    }
   }
 }
 
-void Win32Form::PaintControl(HDC dc, const Control& control) const {
+// A picture box: the window's back colour, then the picture loaded into it or its built-in one.
+void Win32FormView::PaintPictureBox(HWND window, const std::string& name) const {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  const FormDesign& form = model_.Design();
+  Fill(dc, client, form.backColour ? ToColorRef(*form.backColour) : GetSysColor(COLOR_BTNFACE));
+  const Picture& picture = FindControl(name).pictureImage;
+  const ControlDesign& design = *model_.Control(name).design;
+  if (!picture.Empty()) {
+    picture.Draw(dc, 0, 0);
+  } else if (!design.image.empty()) {
+    const int size = MulDiv(32, loaded_->dpi, 96);
+    DrawIconEx(dc, 0, 0, BuiltInIcon(design.image, size), size, size, 0, nullptr, DI_NORMAL);
+  }
+  EndPaint(window, &paint);
+}
+
+void Win32FormView::PaintControl(HDC dc, std::string_view name) const {
+  const ControlState& control = model_.Control(name);
   const ControlDesign& design = *control.design;
-  const RECT rect = PixelRect(control);
+  const HFONT fontHandle = FindControl(name).fontHandle;
+  const RECT rect = PixelRect(name);
   switch (design.kind) {
     case ControlKind::Label: {
       if (design.backColour) Fill(dc, rect, ToColorRef(*design.backColour));
@@ -41,7 +63,7 @@ void Win32Form::PaintControl(HDC dc, const Control& control) const {
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(
           dc, control.foreColour ? ToColorRef(*control.foreColour) : GetSysColor(COLOR_BTNTEXT));
-      HGDIOBJ old = SelectObject(dc, control.fontHandle);
+      HGDIOBJ old = SelectObject(dc, fontHandle);
       const UINT align = control.alignment == Alignment::Right    ? DT_RIGHT
                          : control.alignment == Alignment::Center ? DT_CENTER
                                                                   : DT_LEFT;

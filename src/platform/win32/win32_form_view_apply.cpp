@@ -1,0 +1,166 @@
+// A changed property of the model put on the window and its controls.
+#include <windows.h>
+// After windows.h:
+#include <commctrl.h>
+
+#include <cmath>
+
+#include "platform/win32/win32_form_view.h"
+#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_units.h"
+
+namespace pennon {
+namespace {
+
+// Line breaks ("\r\n" or "\n") written as `newline`.
+std::string WithNewlines(std::string_view text, std::string_view newline) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\n') {
+      out += newline;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Edit controls break lines at "\r\n"; the program writes and reads "\n".
+void Win32FormView::SetCaptionOf(HWND window, const std::string& text) {
+  SetWindowTextW(window, Wide(WithNewlines(text, "\r\n")).c_str());
+}
+
+std::string Win32FormView::CaptionOf(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return WithNewlines(Utf8(text), "\n");
+}
+
+void Win32FormView::Apply(std::string_view name, Prop prop) {
+  Current();
+  if (!name.empty() && loaded_->controls.count(name) != 0) return ApplyControl(name, prop);
+  if (!name.empty()) return BuildMenuBar();
+  switch (prop) {
+    case Prop::Caption:
+      SetWindowTextW(loaded_->window, Wide(model_.State().caption).c_str());
+      return;
+    case Prop::Left:
+    case Prop::Top:
+      return MoveWindow(prop);
+    case Prop::Width:
+    case Prop::Height:
+      return ApplyWindowGeometry();
+    case Prop::WindowState:
+      return ApplyWindowState();
+    default:
+      return;
+  }
+}
+
+void Win32FormView::ApplyControl(std::string_view name, Prop prop) {
+  const ControlState& control = model_.Control(name);
+  const Control& native = FindControl(name);
+  switch (prop) {
+    case Prop::Caption:
+      if (control.design->kind == ControlKind::Button) {
+        SetWindowTextW(native.window, Wide(control.caption).c_str());
+      } else if (control.design->kind == ControlKind::TextBox &&
+                 CaptionOf(native.window) != control.caption) {
+        SetCaptionOf(native.window, control.caption);
+      }
+      return Invalidate(name);
+    case Prop::Left:
+    case Prop::Top:
+    case Prop::Width:
+    case Prop::Height:
+      return PlaceControl(name);
+    case Prop::FontName:
+    case Prop::FontSize:
+    case Prop::FontBold:
+    case Prop::FontUnderline:
+      return ApplyFont(name);
+    case Prop::ToolTipText:
+      return ApplyToolTip(name);
+    case Prop::Visible:
+      if (native.window != nullptr)
+        ShowWindow(native.window, control.visible ? SW_SHOWNA : SW_HIDE);
+      ApplyToolTip(name);
+      return Invalidate(name);
+    case Prop::Enabled:
+      if (control.enabled && control.design->interval > 0) {
+        SetTimer(loaded_->window, native.timerId, static_cast<UINT>(control.design->interval),
+                 nullptr);
+      } else {
+        KillTimer(loaded_->window, native.timerId);
+      }
+      return;
+    default:
+      return Invalidate(name);
+  }
+}
+
+void Win32FormView::ApplyFont(std::string_view name) {
+  const FontSpec& spec = model_.Control(name).font;
+  Control& control = FindControl(name);
+  if (control.fontHandle != nullptr) DeleteObject(control.fontHandle);
+  LOGFONTW font{};
+  const double points = spec.size > 0 ? spec.size : 1.0;
+  font.lfHeight = -static_cast<LONG>(std::lround(points * loaded_->dpi / 72.0));
+  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  font.lfUnderline = spec.underline ? TRUE : FALSE;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfQuality = DEFAULT_QUALITY;
+  const std::wstring face = Wide(spec.name).substr(0, LF_FACESIZE - 1);
+  face.copy(font.lfFaceName, face.size());
+  control.fontHandle = CreateFontIndirectW(&font);
+  if (control.window != nullptr) {
+    SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.fontHandle), TRUE);
+  }
+  Invalidate(name);
+}
+
+// A label's tip covers its box while it is visible.
+void Win32FormView::ApplyToolTip(std::string_view name) {
+  const Control& native = FindControl(name);
+  if (native.toolId == 0) return;
+  const ControlState& control = model_.Control(name);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = native.window != nullptr ? native.window : loaded_->window;
+  tool.uId = native.toolId;
+  if (native.window != nullptr) {
+    GetClientRect(native.window, &tool.rect);
+  } else if (control.visible) {
+    tool.rect = PixelRect(name);
+  }
+  SendMessageW(loaded_->toolTips, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+  std::wstring text = Wide(control.toolTip);
+  tool.lpszText = text.data();
+  SendMessageW(loaded_->toolTips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Win32FormView::Invalidate(std::string_view name) {
+  HWND window = FindControl(name).window;
+  InvalidateRect(window != nullptr ? window : loaded_->window, nullptr, FALSE);
+}
+
+void Win32FormView::LoadPicture(std::string_view control, const std::string& path) {
+  Native& native = Current();
+  if (control.empty()) {
+    const FormDesign& design = model_.Design();
+    const COLORREF back =
+        design.backColour ? ToColorRef(*design.backColour) : GetSysColor(COLOR_BTNFACE);
+    native.background = ReadPictureFile(path, back, native.dpi);
+    InvalidateRect(native.window, nullptr, FALSE);
+    return;
+  }
+  Control& c = FindControl(control);
+  c.pictureImage = ReadPictureFile(path, GetSysColor(COLOR_BTNFACE), native.dpi);
+  InvalidateRect(c.window, nullptr, FALSE);
+}
+
+}  // namespace pennon
