@@ -33,54 +33,6 @@ FormDesign MenuWindow() {
   return form;
 }
 
-// The items of a menu, a separator written "-".
-Log Items(HMENU menu) {
-  Log items;
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    wchar_t text[128] = L"";
-    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
-    items.push_back(GetMenuItemID(menu, i) == 0 ? std::string("-") : Utf8(text));
-  }
-  return items;
-}
-
-// Watches for a pop-up menu from another thread: when one is open, notes its items, then
-// presses the keys given on it.
-class MenuPresser {
- public:
-  explicit MenuPresser(std::vector<WPARAM> keys) : keys_(std::move(keys)) {
-    thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-  }
-  ~MenuPresser() {
-    WaitForSingleObject(thread_, 10000);
-    CloseHandle(thread_);
-  }
-  // The items of the menu that was open; empty if none opened.
-  Log Seen() {
-    WaitForSingleObject(thread_, 10000);
-    return items_;
-  }
-
- private:
-  static DWORD WINAPI Run(void* self) {
-    auto* presser = static_cast<MenuPresser*>(self);
-    for (int tries = 0; tries < 500; ++tries) {
-      HWND menu = FindWindowW(L"#32768", nullptr);
-      if (menu != nullptr && IsWindowVisible(menu)) {
-        presser->items_ = Items(reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0)));
-        for (WPARAM key : presser->keys_) PostMessageW(menu, WM_KEYDOWN, key, 1);
-        return 0;
-      }
-      Sleep(10);
-    }
-    return 1;
-  }
-
-  std::vector<WPARAM> keys_;
-  Log items_;
-  HANDLE thread_;
-};
-
 class Win32FormWindow : public FormTest, public ::testing::Test {};
 
 TEST_F(Win32FormWindow, APopUpMenuShowsTheVisibleItemsAndRunsTheChosenOneBeforeItReturns) {
@@ -114,8 +66,8 @@ TEST_F(Win32FormWindow, TheMenuBarHoldsTheVisibleMenusAndItsItemsRaiseClick) {
   form_->SetBool("Help", Prop::Visible, true);
   HMENU bar = GetMenu(window);
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(Items(bar), Log{"&Help"});
-  EXPECT_EQ(Items(GetSubMenu(bar, 0)), (Log{"About", "-", "Visit"}));
+  EXPECT_EQ(MenuItems(bar), Log{"&Help"});
+  EXPECT_EQ(MenuItems(GetSubMenu(bar, 0)), (Log{"About", "-", "Visit"}));
   RECT with;
   GetClientRect(window, &with);
   EXPECT_LT(with.bottom, without.bottom) << "the bar takes its height from the client area";
@@ -123,7 +75,7 @@ TEST_F(Win32FormWindow, TheMenuBarHoldsTheVisibleMenusAndItsItemsRaiseClick) {
 
   form_->SetText("Visit", Prop::Caption, "Visit us");
   bar = GetMenu(window);
-  EXPECT_EQ(Items(GetSubMenu(bar, 0)), (Log{"About", "-", "Visit us"}));
+  EXPECT_EQ(MenuItems(GetSubMenu(bar, 0)), (Log{"About", "-", "Visit us"}));
   // The system reports the chosen item with its command number.
   events_.log.clear();
   PostMessageW(window, WM_COMMAND, GetMenuItemID(GetSubMenu(bar, 0), 2), 0);

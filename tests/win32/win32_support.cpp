@@ -159,4 +159,42 @@ int CountColour(const std::vector<COLORREF>& pixels, SIZE size, COLORREF colour,
   return count;
 }
 
+std::vector<std::string> MenuItems(HMENU menu) {
+  std::vector<std::string> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = L"";
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+    items.push_back(GetMenuItemID(menu, i) == 0 ? std::string("-") : Utf8(text));
+  }
+  return items;
+}
+
+MenuPresser::MenuPresser(std::vector<WPARAM> keys) : keys_(std::move(keys)) {
+  thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+}
+
+MenuPresser::~MenuPresser() {
+  WaitForSingleObject(thread_, 10000);
+  CloseHandle(thread_);
+}
+
+std::vector<std::string> MenuPresser::Seen() {
+  WaitForSingleObject(thread_, 10000);
+  return items_;
+}
+
+DWORD WINAPI MenuPresser::Run(void* self) {
+  auto* presser = static_cast<MenuPresser*>(self);
+  for (int tries = 0; tries < 500; ++tries) {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu != nullptr && IsWindowVisible(menu)) {
+      presser->items_ = MenuItems(reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0)));
+      for (WPARAM key : presser->keys_) PostMessageW(menu, WM_KEYDOWN, key, 1);
+      return 0;
+    }
+    Sleep(10);
+  }
+  return 1;
+}
+
 }  // namespace pennon::test

@@ -90,6 +90,28 @@ class FormTest {
   Win32FormView* win32_ = nullptr;
 };
 
+// The items of a menu, a separator written "-".
+std::vector<std::string> MenuItems(HMENU menu);
+
+// Watches for a pop-up menu from another thread: when one is open, notes its items, then
+// presses the keys given on it.
+class MenuPresser {
+ public:
+  explicit MenuPresser(std::vector<WPARAM> keys);
+  ~MenuPresser();
+  MenuPresser(const MenuPresser&) = delete;
+  MenuPresser& operator=(const MenuPresser&) = delete;
+  // The items of the menu that was open; empty if none opened.
+  std::vector<std::string> Seen();
+
+ private:
+  static DWORD WINAPI Run(void* self);
+
+  std::vector<WPARAM> keys_;
+  std::vector<std::string> items_;
+  HANDLE thread_;
+};
+
 // The text of a message box: its static control that has text.
 std::string MessageBoxText(HWND box);
 
