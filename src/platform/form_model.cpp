@@ -240,7 +240,7 @@ void FormModel::Set(std::string_view control, Prop prop, const PropValue& value)
   } else {
     Fault("no property " + std::string(PropName(prop)) + " for menu " + std::string(control));
   }
-  view_->Apply(control, prop);
+  view_->ApplyMenu(control);
 }
 
 PropValue FormModel::Get(std::string_view control, Prop prop) const {
@@ -260,20 +260,20 @@ void FormModel::SetWindowProp(Prop prop, const PropValue& value) {
   switch (prop) {
     case Prop::Caption:
       state.caption = PropText(value);
-      break;
+      return view_->ApplyTitle();
     case Prop::Left:
     case Prop::Top:
       CheckMeasure(prop, PropNumber(value));
       (prop == Prop::Left ? state.left : state.top) = PropNumber(value);
       state.placed = true;
-      break;
+      return view_->ApplyPosition(prop);
     case Prop::Width:
     case Prop::Height: {
       CheckMeasure(prop, PropNumber(value));
       double& side = prop == Prop::Width ? state.width : state.height;
       const bool changed = Pixels(side) != Pixels(PropNumber(value));
       side = PropNumber(value);
-      view_->Apply("", prop);
+      view_->ApplySize();
       if (changed) Raise([](FormEvents& e) { e.Resize(); });
       return;
     }
@@ -281,7 +281,7 @@ void FormModel::SetWindowProp(Prop prop, const PropValue& value) {
       const int windowState = ToChoice(prop, PropNumber(value), kStateNormal, kStateMaximised);
       if (windowState == state.windowState) return;
       state.windowState = windowState;  // before the view's change, which then raises nothing
-      view_->Apply("", prop);
+      view_->ApplyWindowState();
       Raise([](FormEvents& e) { e.Resize(); });
       return;
     }
@@ -304,7 +304,6 @@ void FormModel::SetWindowProp(Prop prop, const PropValue& value) {
     default:
       Fault("no property " + std::string(PropName(prop)) + " to set for the window");
   }
-  view_->Apply("", prop);
 }
 
 PropValue FormModel::GetWindowProp(Prop prop) const {
@@ -342,7 +341,7 @@ void FormModel::SetControlProp(ControlState& control, Prop prop, const PropValue
   switch (prop) {
     case Prop::Caption:
       control.caption = PropText(value);
-      break;
+      return view_->ApplyText(name);
     case Prop::Left:
     case Prop::Top:
     case Prop::Width:
@@ -353,43 +352,42 @@ void FormModel::SetControlProp(ControlState& control, Prop prop, const PropValue
        : prop == Prop::Top   ? control.top
        : prop == Prop::Width ? control.width
                              : control.height) = twips;
-      break;
+      return view_->ApplyPlace(name);
     }
     case Prop::ForeColor:
       control.foreColour = ToColour(PropNumber(value));
-      break;
+      return view_->ApplyColour(name);
     case Prop::FontName:
       control.font.name = PropText(value);
-      break;
+      return view_->ApplyFont(name);
     case Prop::FontSize:
       CheckFontSize(PropNumber(value));
       control.font.size = PropNumber(value);
-      break;
+      return view_->ApplyFont(name);
     case Prop::FontBold:
       control.font.bold = PropBool(value);
-      break;
+      return view_->ApplyFont(name);
     case Prop::FontUnderline:
       control.font.underline = PropBool(value);
-      break;
+      return view_->ApplyFont(name);
     case Prop::ToolTipText:
       control.toolTip = PropText(value);
-      break;
+      return view_->ApplyToolTip(name);
     case Prop::Visible:
       control.visible = PropBool(value);
-      break;
+      return view_->ApplyVisible(name);
     case Prop::Alignment:
       control.alignment = static_cast<Alignment>(ToChoice(prop, PropNumber(value), 0, 2));
-      break;
+      return view_->ApplyAlignment(name);
     case Prop::Tag:
       control.tag = PropText(value);
       return;
     case Prop::Enabled:
       control.enabled = PropBool(value);
-      break;
+      return view_->ApplyTimer(name);
     default:
-      break;
+      return;
   }
-  view_->Apply(name, prop);
 }
 
 PropValue FormModel::GetControlProp(const ControlState& control, Prop prop) const {

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -40,9 +42,24 @@ class FormView {
   // Destroys them. A handler of the window may have asked for it: a backend may finish the
   // destruction once control is back in its event loop.
   virtual void Destroy() = 0;
-  // Puts one changed property of the window (empty name), a control, a menu or a menu item on
-  // the screen.
-  virtual void Apply(std::string_view name, Prop prop) = 0;
+  // One changed property of the window: its caption, one side of its position (Left or Top),
+  // its outer size, its state.
+  virtual void ApplyTitle() = 0;
+  virtual void ApplyPosition(Prop side) = 0;
+  virtual void ApplySize() = 0;
+  virtual void ApplyWindowState() = 0;
+  // One changed aspect of a control: its caption, place and size, text colour, font, tool tip,
+  // visibility, alignment, or (a timer) whether it runs.
+  virtual void ApplyText(std::string_view control) = 0;
+  virtual void ApplyPlace(std::string_view control) = 0;
+  virtual void ApplyColour(std::string_view control) = 0;
+  virtual void ApplyFont(std::string_view control) = 0;
+  virtual void ApplyToolTip(std::string_view control) = 0;
+  virtual void ApplyVisible(std::string_view control) = 0;
+  virtual void ApplyAlignment(std::string_view control) = 0;
+  virtual void ApplyTimer(std::string_view control) = 0;
+  // The caption or the visibility of a menu or a menu item.
+  virtual void ApplyMenu(std::string_view name) = 0;
 
   virtual void Show(const ShowRequest& request) = 0;
   virtual void Hide() = 0;
@@ -61,4 +78,51 @@ class FormView {
   virtual double WindowPosition(Prop prop) const = 0;
 };
 
+// A view's native window, or a native part of it by name. Asking for what is not there is a fault
+// of the program, named after the window.
+template <class Native>
+Native& LoadedPart(const std::unique_ptr<Native>& native, const std::string& window) {
+  if (!native) throw std::logic_error(window + ": the window is not loaded");
+  return *native;
+}
+
+template <class Parts>
+auto& NamedPart(Parts& parts, std::string_view name, const std::string& window) {
+  auto found = parts.find(name);
+  if (found == parts.end()) {
+    throw std::logic_error(window + ": no control named " + std::string(name));
+  }
+  return found->second;
+}
+
 }  // namespace pennon
+
+// Declares every method of FormView in a backend's view class, so that a method added to the
+// interface is declared in one place.
+#define PENNON_FORM_VIEW_OVERRIDES                                              \
+  double TwipsPerPixel() const override;                                        \
+  double OuterTwips(Prop side, double clientTwips) const override;              \
+  void Create() override;                                                       \
+  void Destroy() override;                                                      \
+  void ApplyTitle() override;                                                   \
+  void ApplyPosition(Prop side) override;                                       \
+  void ApplySize() override;                                                    \
+  void ApplyWindowState() override;                                             \
+  void ApplyText(std::string_view control) override;                            \
+  void ApplyPlace(std::string_view control) override;                           \
+  void ApplyColour(std::string_view control) override;                          \
+  void ApplyFont(std::string_view control) override;                            \
+  void ApplyToolTip(std::string_view control) override;                         \
+  void ApplyVisible(std::string_view control) override;                         \
+  void ApplyAlignment(std::string_view control) override;                       \
+  void ApplyTimer(std::string_view control) override;                           \
+  void ApplyMenu(std::string_view name) override;                               \
+  void Show(const ShowRequest& request) override;                               \
+  void Hide() override;                                                         \
+  void BringToFront() override;                                                 \
+  void RunModal(const std::function<bool()>& done) override;                    \
+  std::optional<std::string> PopupMenu(const MenuDesign& menu) override;        \
+  void LoadPicture(std::string_view control, const std::string& path) override; \
+  std::int64_t Handle(std::string_view control) const override;                 \
+  void Refresh(std::string_view control) override;                              \
+  double WindowPosition(Prop prop) const override;

@@ -105,3 +105,15 @@ struct Platform {
 };
 
 }  // namespace pennon
+
+// Declares every method of RunTime in a backend's run time, so that a method added to the
+// interface is declared in one place.
+#define PENNON_RUN_TIME_OVERRIDES                              \
+  std::string CommandLineTail() override;                      \
+  std::string ProgramFolder() override;                        \
+  std::string DriveRoot() override;                            \
+  bool FileExists(const std::string& path) override;           \
+  std::string ReadInputFile(const std::string& path) override; \
+  void DoEvents() override;                                    \
+  [[noreturn]] void End() override;                            \
+  [[noreturn]] void Fail(const RuntimeError& error) override;

@@ -42,8 +42,8 @@ TEST_F(FormModelTest, EachChangeReachesTheViewOnceAndARefusedValueNever) {
   form_->ShowModeless();
   form_->Unload();
   form_->Unload();
-  EXPECT_EQ(Recorded(), (Calls{"Create", "Show first place", "BringToFront", "Apply lbl.Caption",
-                               "Apply mnu.Visible", "Apply .Left", "Hide", "Show", "Destroy"}));
+  EXPECT_EQ(Recorded(), (Calls{"Create", "Show first place", "BringToFront", "ApplyText lbl",
+                               "ApplyMenu mnu", "ApplyPosition Left", "Hide", "Show", "Destroy"}));
 }
 
 }  // namespace

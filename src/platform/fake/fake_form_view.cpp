@@ -21,16 +21,77 @@ FakeFormView::~FakeFormView() {
   ui_.Forget(&model_);
 }
 
+void FakeFormView::Record(std::string call, std::string_view name) {
+  if (!name.empty()) call += " " + std::string(name);
+  calls_.push_back(std::move(call));
+}
+
+double FakeFormView::TwipsPerPixel() const {
+  return 15.0;
+}
+
+double FakeFormView::OuterTwips(Prop /*side*/, double clientTwips) const {
+  return clientTwips;
+}
+
 void FakeFormView::Create() {
-  calls_.emplace_back("Create");
+  Record("Create");
 }
 
 void FakeFormView::Destroy() {
-  calls_.emplace_back("Destroy");
+  Record("Destroy");
 }
 
-void FakeFormView::Apply(std::string_view name, Prop prop) {
-  calls_.push_back("Apply " + std::string(name) + "." + std::string(PropName(prop)));
+void FakeFormView::ApplyTitle() {
+  Record("ApplyTitle");
+}
+
+void FakeFormView::ApplyPosition(Prop side) {
+  Record("ApplyPosition", PropName(side));
+}
+
+void FakeFormView::ApplySize() {
+  Record("ApplySize");
+}
+
+void FakeFormView::ApplyWindowState() {
+  Record("ApplyWindowState");
+}
+
+void FakeFormView::ApplyText(std::string_view control) {
+  Record("ApplyText", control);
+}
+
+void FakeFormView::ApplyPlace(std::string_view control) {
+  Record("ApplyPlace", control);
+}
+
+void FakeFormView::ApplyColour(std::string_view control) {
+  Record("ApplyColour", control);
+}
+
+void FakeFormView::ApplyFont(std::string_view control) {
+  Record("ApplyFont", control);
+}
+
+void FakeFormView::ApplyToolTip(std::string_view control) {
+  Record("ApplyToolTip", control);
+}
+
+void FakeFormView::ApplyVisible(std::string_view control) {
+  Record("ApplyVisible", control);
+}
+
+void FakeFormView::ApplyAlignment(std::string_view control) {
+  Record("ApplyAlignment", control);
+}
+
+void FakeFormView::ApplyTimer(std::string_view control) {
+  Record("ApplyTimer", control);
+}
+
+void FakeFormView::ApplyMenu(std::string_view name) {
+  Record("ApplyMenu", name);
 }
 
 void FakeFormView::Show(const ShowRequest& request) {
@@ -41,11 +102,11 @@ void FakeFormView::Show(const ShowRequest& request) {
 }
 
 void FakeFormView::Hide() {
-  calls_.emplace_back("Hide");
+  Record("Hide");
 }
 
 void FakeFormView::BringToFront() {
-  calls_.emplace_back("BringToFront");
+  Record("BringToFront");
 }
 
 void FakeFormView::RunModal(const std::function<bool()>& done) {
@@ -53,7 +114,7 @@ void FakeFormView::RunModal(const std::function<bool()>& done) {
 }
 
 std::optional<std::string> FakeFormView::PopupMenu(const MenuDesign& menu) {
-  calls_.push_back("PopupMenu " + menu.name);
+  Record("PopupMenu", menu.name);
   std::optional<std::string> choice = ui_.NextChoice();
   if (!choice) return std::nullopt;
   for (const MenuItemDesign& item : menu.items) {
@@ -64,7 +125,7 @@ std::optional<std::string> FakeFormView::PopupMenu(const MenuDesign& menu) {
 
 void FakeFormView::LoadPicture(std::string_view control, const std::string& path) {
   if (!LooksLikePicture(runTime_.ReadInputFile(path))) throw RuntimeError::InvalidPicture(path);
-  calls_.push_back("LoadPicture " + std::string(control));
+  Record("LoadPicture", control);
 }
 
 // The window's handle and its picture boxes'; numbered by window and by place in the design.
@@ -82,7 +143,7 @@ std::int64_t FakeFormView::Handle(std::string_view control) const {
 }
 
 void FakeFormView::Refresh(std::string_view control) {
-  calls_.push_back("Refresh " + std::string(control));
+  Record("Refresh", control);
 }
 
 double FakeFormView::WindowPosition(Prop prop) const {

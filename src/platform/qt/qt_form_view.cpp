@@ -209,16 +209,11 @@ bool QtFormView::WindowEvent(QEvent* event) {
 }
 
 QtFormView::Widgets& QtFormView::Current() const {
-  if (!widgets_) throw std::logic_error(model_.Name() + ": the window is not loaded");
-  return *widgets_;
+  return LoadedPart(widgets_, model_.Name());
 }
 
 const QtFormView::Control& QtFormView::FindControl(std::string_view name) const {
-  auto found = Current().controls.find(name);
-  if (found == Current().controls.end()) {
-    throw std::logic_error(model_.Name() + ": no control named " + std::string(name));
-  }
-  return found->second;
+  return NamedPart(Current().controls, name, model_.Name());
 }
 
 }  // namespace pennon

@@ -7,8 +7,10 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,20 +43,7 @@ class QtFormView final : public QObject, public FormView {
   // The view of a window made by the Qt backend.
   static QtFormView& Of(const Form& form);
 
-  double TwipsPerPixel() const override;
-  double OuterTwips(Prop side, double clientTwips) const override;
-  void Create() override;
-  void Destroy() override;
-  void Apply(std::string_view name, Prop prop) override;
-  void Show(const ShowRequest& request) override;
-  void Hide() override;
-  void BringToFront() override;
-  void RunModal(const std::function<bool()>& done) override;
-  std::optional<std::string> PopupMenu(const MenuDesign& menu) override;
-  void LoadPicture(std::string_view control, const std::string& path) override;
-  std::int64_t Handle(std::string_view control) const override;
-  void Refresh(std::string_view control) override;
-  double WindowPosition(Prop prop) const override;
+  PENNON_FORM_VIEW_OVERRIDES
 
   // The top-level widget while loaded, otherwise nullptr.
   QWidget* Window() const;
@@ -92,18 +81,10 @@ class QtFormView final : public QObject, public FormView {
   int FramePixelsHigh() const;
   int MenuBarPixels() const;
   void ApplyWindowGeometry();
-  void ApplyWindowState();
   void LayoutWindow();
-  void PlaceControl(std::string_view name);
   void PlaceWindow(const Form* owner);
 
   // Properties (qt_form_view_apply.cpp).
-  void ApplyWindow(Prop prop);
-  void ApplyMenu(std::string_view name, Prop prop);
-  void ApplyControl(std::string_view name, Prop prop);
-  void ApplyFont(std::string_view name);
-  void ApplyColour(std::string_view name);
-  void ApplyAlignment(std::string_view name);
   void UpdateMenuBar();
 
   // Events (qt_form_view.cpp).

@@ -13,34 +13,11 @@
 
 namespace pennon {
 
-void QtFormView::Apply(std::string_view name, Prop prop) {
-  Current();
-  if (name.empty()) return ApplyWindow(prop);
-  if (widgets_->controls.count(name) != 0) return ApplyControl(name, prop);
-  ApplyMenu(name, prop);
+void QtFormView::ApplyTitle() {
+  Current().window->setWindowTitle(QString::fromStdString(model_.State().caption));
 }
 
-void QtFormView::ApplyWindow(Prop prop) {
-  const WindowState& state = model_.State();
-  QWidget* window = widgets_->window;
-  switch (prop) {
-    case Prop::Caption:
-      return window->setWindowTitle(QString::fromStdString(state.caption));
-    case Prop::Left:
-      return window->move(TwipsToPixels(state.left), window->y());
-    case Prop::Top:
-      return window->move(window->x(), TwipsToPixels(state.top));
-    case Prop::Width:
-    case Prop::Height:
-      return ApplyWindowGeometry();
-    case Prop::WindowState:
-      return ApplyWindowState();
-    default:
-      return;
-  }
-}
-
-void QtFormView::ApplyMenu(std::string_view name, Prop prop) {
+void QtFormView::ApplyMenu(std::string_view name) {
   QAction* action = nullptr;
   if (auto menu = widgets_->menus.find(name); menu != widgets_->menus.end()) {
     action = menu->second->menuAction();
@@ -48,11 +25,9 @@ void QtFormView::ApplyMenu(std::string_view name, Prop prop) {
     action = widgets_->items.at(std::string(name));
   }
   const MenuState& state = model_.State().menus.at(std::string(name));
-  if (prop == Prop::Caption) action->setText(QString::fromStdString(state.caption));
-  if (prop == Prop::Visible) {
-    action->setVisible(state.visible);
-    UpdateMenuBar();
-  }
+  action->setText(QString::fromStdString(state.caption));
+  action->setVisible(state.visible);
+  UpdateMenuBar();
 }
 
 // The menu bar shows while one of its menus is visible; its height comes off the client area.
@@ -64,48 +39,34 @@ void QtFormView::UpdateMenuBar() {
   ApplyWindowGeometry();
 }
 
-void QtFormView::ApplyControl(std::string_view name, Prop prop) {
+void QtFormView::ApplyText(std::string_view name) {
   const ControlState& control = model_.Control(name);
-  const Control& widgets = FindControl(name);
-  QWidget* widget = widgets.widget;
+  QWidget* widget = FindControl(name).widget;
   const QString caption = QString::fromStdString(control.caption);
-  switch (prop) {
-    case Prop::Caption:
-      if (control.design->kind == ControlKind::Label) {
-        static_cast<QLabel*>(widget)->setText(caption);
-      } else if (control.design->kind == ControlKind::Button) {
-        static_cast<QPushButton*>(widget)->setText(caption);
-      } else if (static_cast<QPlainTextEdit*>(widget)->toPlainText() != caption) {
-        static_cast<QPlainTextEdit*>(widget)->setPlainText(caption);
-      }
-      return;
-    case Prop::Left:
-    case Prop::Top:
-    case Prop::Width:
-    case Prop::Height:
-      return PlaceControl(name);
-    case Prop::ForeColor:
-      return ApplyColour(name);
-    case Prop::FontName:
-    case Prop::FontSize:
-    case Prop::FontBold:
-    case Prop::FontUnderline:
-      return ApplyFont(name);
-    case Prop::ToolTipText:
-      return widget->setToolTip(QString::fromStdString(control.toolTip));
-    case Prop::Visible:
-      return widget->setVisible(control.visible);
-    case Prop::Alignment:
-      return ApplyAlignment(name);
-    case Prop::Enabled:
-      if (control.enabled && control.design->interval > 0) {
-        widgets.timer->start();
-      } else {
-        widgets.timer->stop();
-      }
-      return;
-    default:
-      return;
+  if (control.design->kind == ControlKind::Label) {
+    static_cast<QLabel*>(widget)->setText(caption);
+  } else if (control.design->kind == ControlKind::Button) {
+    static_cast<QPushButton*>(widget)->setText(caption);
+  } else if (static_cast<QPlainTextEdit*>(widget)->toPlainText() != caption) {
+    static_cast<QPlainTextEdit*>(widget)->setPlainText(caption);
+  }
+}
+
+void QtFormView::ApplyToolTip(std::string_view name) {
+  FindControl(name).widget->setToolTip(QString::fromStdString(model_.Control(name).toolTip));
+}
+
+void QtFormView::ApplyVisible(std::string_view name) {
+  FindControl(name).widget->setVisible(model_.Control(name).visible);
+}
+
+void QtFormView::ApplyTimer(std::string_view name) {
+  const ControlState& control = model_.Control(name);
+  QTimer* timer = FindControl(name).timer;
+  if (control.enabled && control.design->interval > 0) {
+    timer->start();
+  } else {
+    timer->stop();
   }
 }
 

@@ -125,7 +125,7 @@ void QtFormView::BuildControl(const ControlDesign& design) {
   ApplyFont(design.name);
   ApplyColour(design.name);
   ApplyAlignment(design.name);
-  PlaceControl(design.name);
+  ApplyPlace(design.name);
   // Shown once placed: a widget shown before it has a size is first sized to its contents,
   // which lays out a label's text in the default font only to throw it away.
   control.widget->setVisible(design.visible);

@@ -58,6 +58,10 @@ void QtFormView::ApplyWindowGeometry() {
   LayoutWindow();
 }
 
+void QtFormView::ApplySize() {
+  ApplyWindowGeometry();
+}
+
 void QtFormView::ApplyWindowState() {
   static constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
                                                 Qt::WindowMaximized};
@@ -72,7 +76,7 @@ void QtFormView::LayoutWindow() {
   widgets_->client->setGeometry(0, menu, size.width(), std::max(size.height() - menu, 0));
 }
 
-void QtFormView::PlaceControl(std::string_view name) {
+void QtFormView::ApplyPlace(std::string_view name) {
   QWidget* widget = FindControl(name).widget;
   if (widget == nullptr) return;
   const ControlState& control = model_.Control(name);
@@ -83,6 +87,13 @@ void QtFormView::PlaceControl(std::string_view name) {
     return;
   }
   widget->setGeometry(x, y, w, h);
+}
+
+void QtFormView::ApplyPosition(Prop side) {
+  QWidget* window = widgets_->window;
+  const WindowState& state = model_.State();
+  window->move(side == Prop::Left ? TwipsToPixels(state.left) : window->x(),
+               side == Prop::Top ? TwipsToPixels(state.top) : window->y());
 }
 
 // Centres the window, frame included, on the screen or on its owner's window.

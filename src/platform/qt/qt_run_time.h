@@ -16,14 +16,7 @@ class QtRunTime : public RunTime {
   QtRunTime(std::vector<std::string> arguments, const PathMapper& paths,
             std::string programFolder = {});
 
-  std::string CommandLineTail() override;
-  std::string ProgramFolder() override;
-  std::string DriveRoot() override;
-  bool FileExists(const std::string& path) override;
-  std::string ReadInputFile(const std::string& path) override;
-  void DoEvents() override;
-  [[noreturn]] void End() override;
-  [[noreturn]] void Fail(const RuntimeError& error) override;
+  PENNON_RUN_TIME_OVERRIDES
 
  private:
   std::vector<std::string> arguments_;

@@ -4,7 +4,6 @@
 #include <windowsx.h>
 
 #include <stdexcept>
-#include <utility>
 
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_units.h"
@@ -409,20 +408,15 @@ RECT Win32FormView::ControlRect(std::string_view control) const {
 }
 
 Win32FormView::Native& Win32FormView::Current() const {
-  if (!loaded_) throw std::logic_error(model_.Name() + ": the window is not loaded");
-  return *loaded_;
+  return LoadedPart(loaded_, model_.Name());
 }
 
 const Win32FormView::Control& Win32FormView::FindControl(std::string_view name) const {
-  auto found = Current().controls.find(name);
-  if (found == Current().controls.end()) {
-    throw std::logic_error(model_.Name() + ": no control named " + std::string(name));
-  }
-  return found->second;
+  return NamedPart(Current().controls, name, model_.Name());
 }
 
 Win32FormView::Control& Win32FormView::FindControl(std::string_view name) {
-  return const_cast<Control&>(std::as_const(*this).FindControl(name));
+  return NamedPart(Current().controls, name, model_.Name());
 }
 
 }  // namespace pennon

@@ -9,8 +9,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,20 +40,7 @@ class Win32FormView final : public FormView {
   // The view of a window made by the Win32 backend.
   static Win32FormView& Of(const Form& form);
 
-  double TwipsPerPixel() const override;
-  double OuterTwips(Prop side, double clientTwips) const override;
-  void Create() override;
-  void Destroy() override;
-  void Apply(std::string_view name, Prop prop) override;
-  void Show(const ShowRequest& request) override;
-  void Hide() override;
-  void BringToFront() override;
-  void RunModal(const std::function<bool()>& done) override;
-  std::optional<std::string> PopupMenu(const MenuDesign& menu) override;
-  void LoadPicture(std::string_view control, const std::string& path) override;
-  std::int64_t Handle(std::string_view control) const override;
-  void Refresh(std::string_view control) override;
-  double WindowPosition(Prop prop) const override;
+  PENNON_FORM_VIEW_OVERRIDES
 
   // The top-level window while loaded, otherwise nullptr.
   HWND Window() const { return loaded_ ? loaded_->window : nullptr; }
@@ -100,19 +89,12 @@ class Win32FormView final : public FormView {
   int Dpi() const;
   int Pixels(double twips) const;
   RECT PixelRect(std::string_view control) const;
-  void ApplyWindowGeometry();
-  void ApplyWindowState();
-  void MoveWindow(Prop prop);
-  void PlaceControl(std::string_view control);
   void PlaceWindow(const Form* owner);
   void ChangeDpi(int dpi, const RECT& suggested);
 
   // Properties (win32_form_view_apply.cpp).
-  void ApplyControl(std::string_view name, Prop prop);
   static void SetCaptionOf(HWND window, const std::string& text);
   static std::string CaptionOf(HWND window);
-  void ApplyFont(std::string_view control);
-  void ApplyToolTip(std::string_view control);
   void Invalidate(std::string_view control);
 
   // Painting (win32_form_view_paint.cpp).

@@ -40,66 +40,47 @@ std::string Win32FormView::CaptionOf(HWND window) {
   return WithNewlines(Utf8(text), "\n");
 }
 
-void Win32FormView::Apply(std::string_view name, Prop prop) {
-  Current();
-  if (!name.empty() && loaded_->controls.count(name) != 0) return ApplyControl(name, prop);
-  if (!name.empty()) return BuildMenuBar();
-  switch (prop) {
-    case Prop::Caption:
-      SetWindowTextW(loaded_->window, Wide(model_.State().caption).c_str());
-      return;
-    case Prop::Left:
-    case Prop::Top:
-      return MoveWindow(prop);
-    case Prop::Width:
-    case Prop::Height:
-      return ApplyWindowGeometry();
-    case Prop::WindowState:
-      return ApplyWindowState();
-    default:
-      return;
-  }
+void Win32FormView::ApplyTitle() {
+  SetWindowTextW(Current().window, Wide(model_.State().caption).c_str());
 }
 
-void Win32FormView::ApplyControl(std::string_view name, Prop prop) {
+void Win32FormView::ApplyMenu(std::string_view /*name*/) {
+  BuildMenuBar();
+}
+
+void Win32FormView::ApplyText(std::string_view name) {
   const ControlState& control = model_.Control(name);
-  const Control& native = FindControl(name);
-  switch (prop) {
-    case Prop::Caption:
-      if (control.design->kind == ControlKind::Button) {
-        SetWindowTextW(native.window, Wide(control.caption).c_str());
-      } else if (control.design->kind == ControlKind::TextBox &&
-                 CaptionOf(native.window) != control.caption) {
-        SetCaptionOf(native.window, control.caption);
-      }
-      return Invalidate(name);
-    case Prop::Left:
-    case Prop::Top:
-    case Prop::Width:
-    case Prop::Height:
-      return PlaceControl(name);
-    case Prop::FontName:
-    case Prop::FontSize:
-    case Prop::FontBold:
-    case Prop::FontUnderline:
-      return ApplyFont(name);
-    case Prop::ToolTipText:
-      return ApplyToolTip(name);
-    case Prop::Visible:
-      if (native.window != nullptr)
-        ShowWindow(native.window, control.visible ? SW_SHOWNA : SW_HIDE);
-      ApplyToolTip(name);
-      return Invalidate(name);
-    case Prop::Enabled:
-      if (control.enabled && control.design->interval > 0) {
-        SetTimer(loaded_->window, native.timerId, static_cast<UINT>(control.design->interval),
-                 nullptr);
-      } else {
-        KillTimer(loaded_->window, native.timerId);
-      }
-      return;
-    default:
-      return Invalidate(name);
+  HWND window = FindControl(name).window;
+  if (control.design->kind == ControlKind::Button) {
+    SetWindowTextW(window, Wide(control.caption).c_str());
+  } else if (control.design->kind == ControlKind::TextBox && CaptionOf(window) != control.caption) {
+    SetCaptionOf(window, control.caption);
+  }
+  Invalidate(name);
+}
+
+void Win32FormView::ApplyColour(std::string_view name) {
+  Invalidate(name);
+}
+
+void Win32FormView::ApplyAlignment(std::string_view name) {
+  Invalidate(name);
+}
+
+void Win32FormView::ApplyVisible(std::string_view name) {
+  const bool visible = model_.Control(name).visible;
+  if (HWND window = FindControl(name).window) ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+  ApplyToolTip(name);
+  Invalidate(name);
+}
+
+void Win32FormView::ApplyTimer(std::string_view name) {
+  const ControlState& control = model_.Control(name);
+  const UINT_PTR timer = FindControl(name).timerId;
+  if (control.enabled && control.design->interval > 0) {
+    SetTimer(loaded_->window, timer, static_cast<UINT>(control.design->interval), nullptr);
+  } else {
+    KillTimer(loaded_->window, timer);
   }
 }
 

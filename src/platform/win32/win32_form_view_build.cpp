@@ -58,7 +58,7 @@ void Win32FormView::Create() {
   }
   for (const ControlDesign& control : design.controls) BuildControl(control);
   BuildMenuBar();
-  ApplyWindowGeometry();
+  ApplySize();
 }
 
 void Win32FormView::BuildControl(const ControlDesign& design) {
@@ -88,7 +88,7 @@ void Win32FormView::BuildControl(const ControlDesign& design) {
   }
   loaded_->controls.emplace(design.name, std::move(control));
   if (design.kind != ControlKind::Timer) ApplyFont(design.name);
-  PlaceControl(design.name);
+  ApplyPlace(design.name);
 }
 
 HWND Win32FormView::MakeChild(const ControlDesign& design) {

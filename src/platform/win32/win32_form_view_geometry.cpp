@@ -38,7 +38,7 @@ RECT Win32FormView::PixelRect(std::string_view name) const {
 
 // The outer size, frame and menu bar included, as the design and the menu files give it. It is
 // put on the window in its normal state only.
-void Win32FormView::ApplyWindowGeometry() {
+void Win32FormView::ApplySize() {
   const WindowState& state = model_.State();
   if (state.windowState != kStateNormal) return;
   SetWindowPos(loaded_->window, nullptr, 0, 0, Pixels(state.width), Pixels(state.height),
@@ -50,10 +50,10 @@ void Win32FormView::ApplyWindowState() {
     static constexpr int kShow[] = {SW_RESTORE, SW_MINIMIZE, SW_MAXIMIZE};
     ShowWindow(loaded_->window, kShow[model_.State().windowState]);
   }
-  ApplyWindowGeometry();
+  ApplySize();
 }
 
-void Win32FormView::MoveWindow(Prop prop) {
+void Win32FormView::ApplyPosition(Prop prop) {
   RECT rect;
   GetWindowRect(loaded_->window, &rect);
   const WindowState& state = model_.State();
@@ -62,7 +62,7 @@ void Win32FormView::MoveWindow(Prop prop) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32FormView::PlaceControl(std::string_view name) {
+void Win32FormView::ApplyPlace(std::string_view name) {
   const RECT rect = PixelRect(name);
   if (HWND window = FindControl(name).window) {
     SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left,
@@ -103,7 +103,7 @@ void Win32FormView::ChangeDpi(int dpi, const RECT& suggested) {
   for (const ControlDesign& design : model_.Design().controls) {
     if (design.kind == ControlKind::Timer) continue;
     ApplyFont(design.name);
-    PlaceControl(design.name);
+    ApplyPlace(design.name);
   }
 }
 

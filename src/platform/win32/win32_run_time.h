@@ -17,14 +17,7 @@ class Win32RunTime : public RunTime {
   // line when they are not empty (tests place a disc anywhere).
   Win32RunTime(Win32Ui& ui, std::string programFolder = {}, std::wstring commandLine = {});
 
-  std::string CommandLineTail() override;
-  std::string ProgramFolder() override;
-  std::string DriveRoot() override;
-  bool FileExists(const std::string& path) override;
-  std::string ReadInputFile(const std::string& path) override;
-  void DoEvents() override;
-  [[noreturn]] void End() override;
-  [[noreturn]] void Fail(const RuntimeError& error) override;
+  PENNON_RUN_TIME_OVERRIDES
 
  private:
   Win32Ui& ui_;
