@@ -19,6 +19,7 @@ class QtRunTime : public RunTime {
   std::string CommandLineTail() override;
   std::string ProgramFolder() override;
   std::string DriveRoot() override;
+  std::vector<std::string> UserLanguages() override;
   bool FileExists(const std::string& path) override;
   std::string ReadInputFile(const std::string& path) override;
   void DoEvents() override;

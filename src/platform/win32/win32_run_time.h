@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -20,6 +21,7 @@ class Win32RunTime : public RunTime {
   std::string CommandLineTail() override;
   std::string ProgramFolder() override;
   std::string DriveRoot() override;
+  std::vector<std::string> UserLanguages() override;
   bool FileExists(const std::string& path) override;
   std::string ReadInputFile(const std::string& path) override;
   void DoEvents() override;
