@@ -17,7 +17,8 @@ int HostAnsiCodePage();
 
 // The bytes read in `codePage` as UTF-8; nullopt when the host cannot decode that page. A byte
 // the page leaves undefined becomes the C1 control of its value below 0xA0 (as Windows maps
-// them), else U+FFFD; a broken double-byte sequence becomes U+FFFD.
+// them), else U+FFFD; a broken double-byte sequence becomes U+FFFD (on Windows, the page's
+// own default character, as the system converts it).
 std::optional<std::string> DecodeCodePage(std::string_view bytes, int codePage);
 
 // Decoding by the tables alone, on every host: the single-byte pages; nullopt for the others.

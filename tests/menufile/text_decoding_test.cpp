@@ -106,7 +106,11 @@ TEST(TextDecoding, OtherBytesInTheCodePageGiven) {
       {936, "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},  // 中文
       {949, "\xC7\xD1\xB1\xDB", "\xED\x95\x9C\xEA\xB8\x80"},  // 한글
       {950, "\xA4\xA4\xA4\xE5", "\xE4\xB8\xAD\xE6\x96\x87"},  // 中文
-      {932, "a\x93", "a\xEF\xBF\xBD"},                        // cut after a lead byte
+#ifdef _WIN32
+      {932, "a\x93", "a\xE3\x83\xBB"},  // cut after a lead byte: Windows' default for 932, ・
+#else
+      {932, "a\x93", "a\xEF\xBF\xBD"},  // cut after a lead byte
+#endif
       {1251, "\xEF\xBB\xBF\xE9", "\xD0\xBF\xC2\xBB\xD1\x97\xD0\xB9"},  // a broken mark is text
   };
   for (const PageCase& c : cases) {
