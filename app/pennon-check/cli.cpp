@@ -1,17 +1,25 @@
 #include "cli.h"
 
+#include <optional>
+
 #include "dry_run.h"
+#include "platform/language_list.h"
 
 namespace pennon {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pennon-check [--werror] [--root DIR] [--dry-run] [--render DIR] MENU.pmf...\n"
+    "usage: pennon-check [--werror] [--root DIR] [--language LIST] [--dry-run] [--render DIR]\n"
+    "                    MENU.pmf...\n"
     "  Checks each menu file and every file its SETFILE= buttons reach, printing\n"
     "  file:line:column: error|warning: message [key]\n"
     "  --werror      count warnings as errors\n"
     "  --root DIR    the folder that is the root of the disc (default: the mount point of the\n"
     "                menu file's folder); root+ commands start there\n"
+    "  --language LIST  check what a user with these languages (\"de-AT:de\") gets: each\n"
+    "                menu file in its language variant where one exists. Without it, every\n"
+    "                variant found beside a menu file (vudur.de.pmf) is checked and compared\n"
+    "                with the file\n"
     "  --dry-run     list what each visible button, the exit button and the open command do\n"
     "  --render DIR  draw the menu file's windows as pennon shows them, nothing opened or\n"
     "                played, into DIR: menu.png (the menu window after its load), splash.png\n"
@@ -24,6 +32,7 @@ struct Arguments {
   bool dryRun = false;
   std::string renderDir;
   std::string root;
+  std::optional<std::vector<std::string>> languages;
   std::vector<std::string> files;
 };
 
@@ -35,6 +44,8 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       parsed.werror = true;
     } else if (a == "--dry-run") {
       parsed.dryRun = true;
+    } else if (a == "--language" && hasValue) {
+      parsed.languages = ParseLanguageList(args[++i]);
     } else if ((a == "--root" || a == "--render") && hasValue) {
       (a == "--root" ? parsed.root : parsed.renderDir) = args[++i];
     } else if (a == "--") {
@@ -42,7 +53,9 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
                           args.end());
       break;
     } else if (a.starts_with("-")) {
-      error = a == "--root" || a == "--render" ? a + " needs a folder" : "unknown option " + a;
+      error = a == "--root" || a == "--render" ? a + " needs a folder"
+              : a == "--language"              ? a + " needs a list of languages"
+                                               : "unknown option " + a;
       return false;
     } else {
       parsed.files.push_back(a);
@@ -71,8 +84,8 @@ int RunCheck(const std::vector<std::string>& args, const CheckEnvironment& envir
     err << "pennon-check: --render needs a build with the Qt backend\n";
     return 2;
   }
-  const TreeReport tree =
-      CheckMenuTrees(parsed.files, TreeOptions{parsed.root, environment.mountPointOf});
+  const TreeReport tree = CheckMenuTrees(
+      parsed.files, TreeOptions{parsed.root, environment.mountPointOf, parsed.languages});
   int errors = 0;
   int warnings = 0;
   for (const Diagnostic& d : tree.diagnostics) {

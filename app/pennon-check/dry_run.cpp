@@ -95,7 +95,7 @@ struct Run {
 };
 
 Run RunProgram(const TreeFile& first, const std::vector<int>& path, std::optional<int> last,
-               bool yes) {
+               bool yes, const std::vector<std::string>& languages) {
   Run run;
   Log log;
   DryRunTime disc(first.programFolder, first.root, log);
@@ -106,6 +106,7 @@ Run RunProgram(const TreeFile& first, const std::vector<int>& path, std::optiona
   FakeMci mci(disc);
   const Platform platform{ui, disc, shell, sound, mci};
   disc.SetCommandLineTail(std::filesystem::path(first.path).filename().string());
+  disc.SetUserLanguages(languages);
   Program program(platform);
   // The splash closes by its timer, as it would after four seconds.
   fakeUi.SetModalLoop([&](const std::function<bool()>& done) {
@@ -164,7 +165,8 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
       out << " (from " << tree.files[file.parent].display << ", button " << file.viaButton << ")";
     }
     out << '\n';
-    const Run opened = RunProgram(tree.files[first], path, std::nullopt, true);
+    out << "  read as: " << file.encoding << '\n';
+    const Run opened = RunProgram(tree.files[first], path, std::nullopt, true, file.languages);
     out << "  on open: " << Joined(opened.log, "nothing") << '\n';
     if (opened.buttons.empty() || (!opened.log.empty() && opened.log.back().starts_with("stops"))) {
       continue;
@@ -172,7 +174,7 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
     for (int b = 1; b <= kExit; ++b) {
       const Run::Button& button = opened.buttons[b - 1];
       if (!button.visible) continue;
-      const Run yes = RunProgram(tree.files[first], path, b, true);
+      const Run yes = RunProgram(tree.files[first], path, b, true, file.languages);
       std::string does = Joined(yes.log, "nothing");
       if (b != kExit && LeftChars(button.command, 8) == "SETFILE=") {
         does = "switches to " + MidChars(button.command, 9) +
@@ -181,7 +183,7 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
       out << "  " << (b == kExit ? std::string("exit") : "button " + std::to_string(b)) << " \""
           << button.caption << "\": " << does << '\n';
       if (yes.asked) {
-        const Run no = RunProgram(tree.files[first], path, b, false);
+        const Run no = RunProgram(tree.files[first], path, b, false, file.languages);
         const bool ends = !no.log.empty() && (no.log.back() == "ends the program" ||
                                               no.log.back().starts_with("stops"));
         out << "    if No: " << Joined(no.log, "nothing") << (ends ? "" : "; the menu stays open")

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/path_rules.h"
+#include "encoding_check.h"
 #include "key_suggestion.h"
 #include "mainwindow/command_launch.h"
 #include "menufile/conversions.h"
@@ -129,6 +130,8 @@ MenuFileResult FileChecker::Run(const std::string& path) {
     return result_;
   }
   result_.opened = true;
+  result_.encoding = EncodingName(reader.readEncoding());
+  if (auto finding = EncodingFinding(reader.readEncoding(), display_)) out_.push_back(*finding);
   do {
     std::string item;
     if (auto error = Attempt([&] { item = reader.NextItem(); })) {

@@ -28,6 +28,7 @@ struct SwitchCommand {
 
 struct MenuFileResult {
   bool opened = false;
+  std::string encoding;  // the name of the encoding it was read in, once opened
   CarriedSettings after;
   std::vector<SwitchCommand> switches;
 };

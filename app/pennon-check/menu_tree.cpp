@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <set>
 
+#include "base/language_variants.h"
 #include "disc_files.h"
+#include "language_variant_check.h"
 #include "menu_file_check.h"
 
 namespace pennon {
@@ -23,6 +25,34 @@ struct Pending {
   CarriedSettings carried;
 };
 
+// Adds the language variants of a file to the tree, each reached the way the file is and run
+// with its own language; `queue` is told the index of each.
+void QueueLanguageVariants(TreeReport& report, std::size_t file, const std::string& hostPath,
+                           std::set<std::string>& seen,
+                           const std::function<void(std::size_t added)>& queue) {
+  for (const LanguageVariant& variant : FindLanguageVariants(hostPath)) {
+    if (!seen.insert(Identity(variant.hostPath)).second) continue;
+    TreeFile added = report.files[file];
+    added.display = ShownPath(variant.hostPath);
+    added.path = variant.hostPath;
+    added.languages = {variant.tag};
+    added.variantOf = static_cast<int>(file);
+    report.files.push_back(std::move(added));
+    queue(report.files.size() - 1);
+  }
+}
+
+// The warnings where a variant in the tree from `start` on differs from its file.
+void CompareLanguageVariants(TreeReport& report, std::size_t start, DiscRunTime& disc) {
+  for (std::size_t i = start; i < report.files.size(); ++i) {
+    const TreeFile& variant = report.files[i];
+    if (variant.variantOf < 0 || !variant.opened) continue;
+    const TreeFile& base = report.files[static_cast<std::size_t>(variant.variantOf)];
+    CompareLanguageVariant(disc, base.path, base.display, {variant.path, variant.languages[0]},
+                           variant.display, report.diagnostics);
+  }
+}
+
 }  // namespace
 
 TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options) {
@@ -34,10 +64,19 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
     const std::string folder = absolute.parent_path().string();
     const std::string root = options.root.empty() ? options.mountPointOf(folder) : options.root;
     DiscRunTime disc(folder, root);
-    if (!seen.insert(Identity(absolute.string())).second) continue;
+    std::string path = absolute.string();
+    std::string display = first;
+    if (options.languages) {
+      const std::string chosen = ChooseLanguageVariant(disc, path, *options.languages);
+      if (chosen != path) display = ShownPath(disc.Find(chosen).hostPath);
+      path = chosen;
+    }
+    if (!seen.insert(Identity(disc.Find(path).hostPath)).second) continue;
 
     std::deque<Pending> queue;
-    report.files.push_back({first, folder, disc.DriveRoot(), absolute.string()});
+    const std::size_t treeStart = report.files.size();
+    report.files.push_back({display, folder, disc.DriveRoot(), path});
+    report.files.back().languages = options.languages.value_or(std::vector<std::string>{});
     queue.push_back({report.files.size() - 1, {}});
     while (!queue.empty()) {
       const Pending next = queue.front();
@@ -47,8 +86,18 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
           CheckMenuFile(disc, report.files[next.file].path, report.files[next.file].display,
                         next.carried, report.diagnostics);
       report.files[next.file].opened = result.opened;
+      report.files[next.file].encoding = result.encoding;
+      if (!options.languages && report.files[next.file].variantOf < 0) {
+        QueueLanguageVariants(report, next.file, disc.Find(report.files[next.file].path).hostPath,
+                              seen, [&](std::size_t added) {
+                                queue.push_back({added, next.carried});
+                              });
+      }
       for (const SwitchCommand& s : result.switches) {
-        const FileLookup target = disc.Find(s.target);
+        const std::string targetPath =
+            options.languages ? ChooseLanguageVariant(disc, s.target, *options.languages)
+                              : s.target;
+        const FileLookup target = disc.Find(targetPath);
         const std::string key = "CommandButton" + std::to_string(s.button) + ".command=";
         auto report_at = [&](Severity severity, const std::string& message) {
           report.diagnostics.push_back(
@@ -67,8 +116,9 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
                                            ShownPath(target.hostPath));
         }
         if (!seen.insert(Identity(target.hostPath)).second) continue;
-        report.files.push_back({ShownPath(target.hostPath), folder, disc.DriveRoot(), s.target,
+        report.files.push_back({ShownPath(target.hostPath), folder, disc.DriveRoot(), targetPath,
                                 static_cast<int>(next.file), s.button});
+        report.files.back().languages = report.files[next.file].languages;
         queue.push_back({report.files.size() - 1, result.after});
       }
       std::stable_sort(report.diagnostics.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -76,6 +126,7 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
                          return a.line != b.line ? a.line < b.line : a.column < b.column;
                        });
     }
+    CompareLanguageVariants(report, treeStart, disc);
   }
   return report;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct TreeOptions {
   // the program's folder.
   std::string root;
   std::function<std::string(const std::string& folder)> mountPointOf;
+  // --language: the tree a user with these languages gets, every file in its variant where
+  // one exists. Unset: every file and each of its language variants, compared with it.
+  std::optional<std::vector<std::string>> languages;
 };
 
 struct TreeFile {
@@ -24,6 +28,9 @@ struct TreeFile {
   int parent = -1;            // index of the file whose button switched to it first
   int viaButton = 0;
   bool opened = false;
+  std::string encoding{};                // the encoding it was read in
+  std::vector<std::string> languages{};  // the user's languages the dry run runs it with
+  int variantOf = -1;                    // index of the file this is a language variant of
 };
 
 struct TreeReport {

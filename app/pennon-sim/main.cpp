@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   if (!pennon::ParseSimArguments(args, options, error)) {
     std::cerr << "pennon-sim: " << error << "\n"
               << "usage: pennon-sim [--folder TEXT] [--drive X:=DIR]... [--cwd DIR]"
-                 " [--screen-width TWIPS] [TAIL...] < script\n";
+                 " [--screen-width TWIPS] [--language LIST] [TAIL...] < script\n";
     return 2;
   }
   return pennon::RunSim(options, std::cin, std::cout, std::cerr);

@@ -6,6 +6,7 @@
 #include "platform/dispatch.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_script.h"
+#include "platform/language_list.h"
 #include "platform/trace.h"
 #include "startup/program.h"
 
@@ -16,6 +17,8 @@ int RunSim(const SimOptions& options, std::istream& script, std::ostream& out, s
   fake.runTime.SetProgramFolder(options.folder.empty() ? std::filesystem::current_path().string()
                                                        : options.folder);
   fake.runTime.SetCommandLineTail(options.tail);
+  fake.runTime.SetUserLanguages(options.languages.value_or(
+      LanguageListFromEnvironment().value_or(std::vector<std::string>{})));
   for (const auto& [letter, folder] : options.drives) fake.runTime.paths().MapDrive(letter, folder);
   fake.runTime.paths().SetCurrentDirectory(options.cwd);
   fake.ui.SetScreenWidth(options.screenWidth);
@@ -49,6 +52,8 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& options
       tail.push_back(a);
     } else if (a == "--folder" && hasValue) {
       options.folder = args[++i];
+    } else if (a == "--language" && hasValue) {
+      options.languages = ParseLanguageList(args[++i]);
     } else if (a == "--cwd" && hasValue) {
       options.cwd = args[++i];
     } else if (a == "--screen-width" && hasValue) {

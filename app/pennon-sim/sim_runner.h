@@ -3,6 +3,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@ struct SimOptions {
   std::string cwd;                                   // host folder for relative paths
   double screenWidth = 19200;                        // twips
   std::string tail;                                  // the command-line tail
+  // The user's languages (--language); unset: PENNON_LANGUAGE's, else none.
+  std::optional<std::vector<std::string>> languages;
 };
 
 // Prints the trace and the script's `get` lines to `out`, script errors to `err`. Returns the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pennon {
 
@@ -11,6 +12,9 @@ struct AutoRunState {
   std::string CurrentMenuFile;
   // Set by "/debug" and never cleared.
   bool DebugMode = false;
+  // The user's preferred languages, read once at start-up: the menu file and "SETFILE=" targets
+  // prefer their variants in these (base/language_variants.h).
+  std::vector<std::string> Languages;
 };
 
 }  // namespace pennon

@@ -1,4 +1,5 @@
 // Button commands: the click feedback, then the command by its form, then the exit flag.
+#include "base/language_variants.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "mainwindow/command_launch.h"
@@ -24,7 +25,8 @@ void AutoMain::ButtonClick(int n) {
   if (HasPathPrefix(command)) {
     LaunchCommand(platform_, *form_, command);
   } else if (LeftChars(command, 8) == "SETFILE=") {
-    autoRun_.CurrentMenuFile = MidChars(command, 9);
+    autoRun_.CurrentMenuFile =
+        ChooseLanguageVariant(platform_.runTime, MidChars(command, 9), autoRun_.Languages);
     form_->Unload();
     form_->ShowModeless();
   } else if (LeftChars(command, 6) == "alert:") {

@@ -23,7 +23,9 @@ std::size_t FindSeparator(const std::string& text, std::size_t from) {
 }  // namespace
 
 void MenuItemReader::OpenMenuFile(const std::string& path) {
-  text_ = DecodeMenuText(runTime_.ReadInputFile(path));
+  DecodedText decoded = DecodeMenuText(runTime_.ReadInputFile(path), MenuCodePage());
+  text_ = std::move(decoded.text);
+  how_ = decoded.how;
   path_ = path;
   pos_ = 0;
   line_ = 1;

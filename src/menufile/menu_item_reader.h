@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "menufile/text_decoding.h"
 #include "platform/platform.h"
 
 namespace pennon {
@@ -25,6 +26,9 @@ class MenuItemReader {
   bool AtEndOfFile() const;
   void CloseMenuFile();
 
+  // How the open file was read.
+  const ReadEncoding& readEncoding() const { return how_; }
+
   // Where the item that NextItem returned last begins: line and column (characters), from 1.
   int ItemLine() const { return itemLine_; }
   int ItemColumn() const { return itemColumn_; }
@@ -36,6 +40,7 @@ class MenuItemReader {
   RunTime& runTime_;
   std::string path_;
   std::string text_;
+  ReadEncoding how_;
   std::size_t pos_ = 0;
   int line_ = 1;
   int column_ = 1;

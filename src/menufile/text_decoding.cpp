@@ -1,21 +1,18 @@
 #include "menufile/text_decoding.h"
 
-#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/code_page.h"
+#include "platform/utf8_encode.h"
 
 namespace pennon {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// Windows-1252 for the bytes 0x80 to 0x9F; the five bytes it leaves undefined stand for the C1
-// control characters of the same value. Every other byte is the code point of its value.
-constexpr std::array<char32_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
-};
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeByteOrderMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeByteOrderMark = "\xFE\xFF";
 
 bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
   return byte >= low && byte <= high;
@@ -55,37 +52,66 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    // Windows-1252 reaches no further than the Basic Multilingual Plane.
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+// The code units after the byte-order mark; an odd byte at the end becomes U+FFFD.
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    units += static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
   }
-}
-
-std::string DecodeCp1252(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2);
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool high = byte >= 0x80 && byte < 0xA0;
-    AppendUtf8(out, high ? kCp1252High[byte - 0x80] : char32_t{byte});
-  }
-  return out;
+  std::string text = Utf8FromUtf16(units);
+  if (bytes.size() % 2 != 0) AppendUtf8(text, kReplacementCharacter);
+  return text;
 }
 
 }  // namespace
 
-std::string DecodeMenuText(std::string bytes) {
-  if (!IsValidUtf8(bytes)) return DecodeCp1252(bytes);
-  if (std::string_view(bytes).starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
-  return bytes;
+DecodedText DecodeMenuText(std::string bytes, int codePage) {
+  const std::string_view view(bytes);
+  const bool bigEndian = view.starts_with(kUtf16BeByteOrderMark);
+  if (bigEndian || view.starts_with(kUtf16LeByteOrderMark)) {
+    return {DecodeUtf16(view.substr(2), bigEndian),
+            {bigEndian ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian, true}};
+  }
+  if (IsValidUtf8(view)) {
+    const bool mark = view.starts_with(kUtf8ByteOrderMark);
+    if (mark) bytes.erase(0, kUtf8ByteOrderMark.size());
+    return {std::move(bytes), {TextEncoding::Utf8, mark}};
+  }
+  if (std::optional<std::string> text = DecodeCodePage(view, codePage)) {
+    return {std::move(*text), {TextEncoding::CodePage, false, codePage}};
+  }
+  return {*DecodeSingleByteCodePage(view, 1252), {TextEncoding::CodePage, false, 1252}};
+}
+
+int MenuCodePage() {
+  if (const char* setting = std::getenv("PENNON_CODEPAGE")) {
+    char* end = nullptr;
+    const long page = std::strtol(setting, &end, 10);
+    if (end != setting && *end == '\0' && page > 0 && page < 65536 &&
+        IsMenuCodePage(static_cast<int>(page))) {
+      return static_cast<int>(page);
+    }
+  }
+  return HostAnsiCodePage();
+}
+
+std::string EncodingName(const ReadEncoding& how) {
+  switch (how.encoding) {
+    case TextEncoding::Utf8:
+      return how.byteOrderMark ? "UTF-8 with byte-order mark" : "UTF-8";
+    case TextEncoding::Utf16LittleEndian:
+      return "UTF-16 LE";
+    case TextEncoding::Utf16BigEndian:
+      return "UTF-16 BE";
+    case TextEncoding::CodePage:
+      break;
+  }
+  const int page = how.codePage;
+  return page >= 1250 && page <= 1258 ? "Windows-" + std::to_string(page)
+                                      : "code page " + std::to_string(page);
 }
 
 }  // namespace pennon

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/platform.h"
@@ -68,6 +69,7 @@ class ForwardingRunTime : public RunTime {
   std::string CommandLineTail() override { return inner_.CommandLineTail(); }
   std::string ProgramFolder() override { return inner_.ProgramFolder(); }
   std::string DriveRoot() override { return inner_.DriveRoot(); }
+  std::vector<std::string> UserLanguages() override { return inner_.UserLanguages(); }
   bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
   std::string ReadInputFile(const std::string& path) override { return inner_.ReadInputFile(path); }
   void DoEvents() override { inner_.DoEvents(); }

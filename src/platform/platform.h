@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/runtime_error.h"
@@ -45,6 +46,9 @@ class RunTime {
   virtual std::string ProgramFolder() = 0;
   // The root of the program folder's drive, with its trailing separator.
   virtual std::string DriveRoot() = 0;
+  // The user's preferred interface languages as tags ("de-AT"), most preferred first: the list
+  // PENNON_LANGUAGE gives, else the desktop's; empty when neither names one.
+  virtual std::vector<std::string> UserLanguages() = 0;
   // The existence test of a file with normal attributes.
   virtual bool FileExists(const std::string& path) = 0;
   // The whole content of a file opened for input on channel 1; raises error 53 when it cannot
@@ -112,6 +116,7 @@ struct Platform {
   std::string CommandLineTail() override;                      \
   std::string ProgramFolder() override;                        \
   std::string DriveRoot() override;                            \
+  std::vector<std::string> UserLanguages() override;           \
   bool FileExists(const std::string& path) override;           \
   std::string ReadInputFile(const std::string& path) override; \
   void DoEvents() override;                                    \

@@ -1,5 +1,7 @@
 #include "startup/program.h"
 
+#include "base/language_variants.h"
+
 namespace pennon {
 
 Program::Program(const Platform& platform)
@@ -10,9 +12,14 @@ Program::Program(const Platform& platform)
       autoMain_(platform_, state_, {splash_.form(), about_.form(), aboutCD_.form()}) {}
 
 void Program::Main() {
-  const AutoRunState chosen =
-      ChooseMenuFile(platform_.runTime.CommandLineTail(), platform_.runTime.ProgramFolder());
-  state_.CurrentMenuFile = chosen.CurrentMenuFile;
+  const std::string tail = platform_.runTime.CommandLineTail();
+  const AutoRunState chosen = ChooseMenuFile(tail, platform_.runTime.ProgramFolder());
+  state_.Languages = platform_.runTime.UserLanguages();
+  // A name on the command line is used as given; the default file prefers the user's language.
+  state_.CurrentMenuFile =
+      tail.empty()
+          ? ChooseLanguageVariant(platform_.runTime, chosen.CurrentMenuFile, state_.Languages)
+          : chosen.CurrentMenuFile;
   if (chosen.DebugMode) state_.DebugMode = true;
   if (!HasMenuFileExtension(state_.CurrentMenuFile)) {
     platform_.ui.MsgBox(

@@ -8,6 +8,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/lib.sh"
+# The demo disc opens its English menu whatever the languages of the machine that runs this.
+export PENNON_LANGUAGE=en
 build=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/pennon-multimedia-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT

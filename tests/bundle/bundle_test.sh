@@ -12,6 +12,8 @@
 #   bundle.
 #   bundle_test.sh BUILD_DIR PENNON_MEDIA
 set -euo pipefail
+# The demo disc opens its English menu whatever the languages of the machine that runs this.
+export PENNON_LANGUAGE=en
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$1
 media=$2

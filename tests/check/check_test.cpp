@@ -366,6 +366,7 @@ TEST(DryRun, SaysWhatEachVisibleButtonDoes) {
   const Result result = Check(disc, {"--dry-run", "vudur.pmf"});
   // $ stands for the disc's folder.
   std::string expected = R"($/vudur.pmf
+  read as: UTF-8
   on open: opens $/docs/a.txt
   button 1 "Read": opens $/docs/a.txt
   button 2 "Hi": shows the message "Hello"; then ends the program
@@ -375,6 +376,7 @@ TEST(DryRun, SaysWhatEachVisibleButtonDoes) {
   exit "Leave": asks "Are you sure you wish to exit?", answered Yes; then opens $/bye.txt (missing); then ends the program
     if No: asks "Are you sure you wish to exit?", answered No; the menu stays open
 $/b.pmf (from $/vudur.pmf, button 3)
+  read as: UTF-8
   on open: shows the message "Welcome"; then opens $/docs/a.txt
   button 2 "Command Button #2": shows the message "Hello"
   button 3 "Command Button #3": switches to b.pmf; then shows the message "Welcome"; then opens $/docs/a.txt
@@ -393,6 +395,106 @@ $/b.pmf (from $/vudur.pmf, button 3)
   const std::size_t start = result.out.find(folder + "/vudur.pmf\n");
   ASSERT_NE(start, std::string::npos) << result.out;
   EXPECT_EQ(result.out.substr(start), expected);
+}
+
+// Each variant found beside a file of the tree is checked, and compared with the file: a button
+// shown in one language only, a command with another target, a file named in one only. Messages
+// and a variant's own "SETFILE=" targets are no difference; a name that is no language is no
+// variant.
+TEST(LanguageVariants, DifferencesFromTheFileAreWarnings) {
+  const std::string menu =
+      "CommandButton1.caption=Read me\r\nCommandButton1.command=path+\\docs\\readme.txt\r\n"
+      "CommandButton2.command=SETFILE=extras.pmf\r\nCommandButton3.command=alert:Hello\r\n"
+      "CommandButton4.visible=False\r\nBgSound=True ambient.wav\r\n" +
+      kExit;
+  Disc disc({{"vudur.pmf", menu},
+             {"vudur.fr.pmf", menu},
+             {"vudur.de.pmf",
+              "CommandButton1.caption=Lies mich\r\n"
+              "CommandButton1.command=path+\\docs\\liesmich.txt\r\n"
+              "CommandButton2.command=SETFILE=extras.de.pmf\r\n"
+              "CommandButton3.command=alert:Hallo\r\nCommandButton5.visible=False\r\n"
+              "RunOnOpen=path+\\docs\\liesmich.txt\r\n" +
+                  kExit},
+             {"vudur.setup.pmf", "BigBan.color=red\r\n"},  // no language: not a variant
+             {"extras.pmf", kExit},
+             {"Extras.DE.pmf", "MeHeight=100\r\n" + kExit},
+             {"docs/readme.txt", "r"},
+             {"docs/liesmich.txt", "l"},
+             {"ambient.wav", "RIFF"}});
+  const Result result = Check(disc, {"vudur.pmf"});
+  std::vector<std::string> variants;
+  for (const std::string& f : Findings(disc, result.out)) {
+    if (f.find("language") != std::string::npos || f.find("names") != std::string::npos ||
+        f.find("name the file") != std::string::npos ||
+        f.find("vudur.setup") != std::string::npos) {
+      variants.push_back(f);
+    }
+  }
+  EXPECT_EQ(variants,
+            (std::vector<std::string>{
+                "vudur.de.pmf:2:1: warning: button 1 does 'path+\\docs\\liesmich.txt' in this "
+                "language but 'path+\\docs\\readme.txt' in $/vudur.pmf [CommandButton1.command=]",
+                "vudur.de.pmf:1:1: warning: button 4 is visible in this language but hidden in "
+                "$/vudur.pmf [CommandButton4.visible=]",
+                "vudur.de.pmf:5:1: warning: button 5 is hidden in this language but visible in "
+                "$/vudur.pmf [CommandButton5.visible=]",
+                "vudur.de.pmf:6:1: warning: RunOnOpen= does 'path+\\docs\\liesmich.txt' in this "
+                "language but nothing in $/vudur.pmf [RunOnOpen=]",
+                "vudur.de.pmf:1:1: warning: does not name the file 'ambient.wav', which "
+                "$/vudur.pmf names",
+            }))
+      << result.out;
+  EXPECT_NE(result.out.find("Extras.DE.pmf:1:1"), std::string::npos)
+      << "the variant of a file a button reaches is checked too\n"
+      << result.out;
+}
+
+TEST(LanguageVariants, TheDryRunOfALanguageFollowsItsVariants) {
+  Disc disc({{"vudur.pmf", "CommandButton1.command=SETFILE=extras.pmf\r\n" + kExit},
+             {"vudur.de.pmf", "CommandButton1.command=SETFILE=extras.pmf\r\n" + kExit},
+             {"extras.pmf", "WelcomeNote=Welcome\r\n" + kExit},
+             {"extras.de.pmf", "WelcomeNote=Willkommen\r\n" + kExit}});
+  std::vector<std::string> headings;
+  std::string out = Check(disc, {"--dry-run", "--language", "de-AT:de", "vudur.pmf"}).out;
+  for (const std::string& line : Findings(disc, out)) {
+    if (!line.starts_with(" ")) headings.push_back(line);
+  }
+  EXPECT_EQ(headings, (std::vector<std::string>{"vudur.de.pmf",
+                                                "extras.de.pmf (from $/vudur.de.pmf, button 1)"}))
+      << out;
+  EXPECT_NE(out.find("shows the message \"Willkommen\""), std::string::npos) << out;
+  EXPECT_EQ(out.find("Welcome\""), std::string::npos) << out;
+}
+
+// A file that is not UTF-8 is read, named in the dry run, and warned about.
+TEST(Encodings, AFileNotInUtf8IsAWarningAndTheDryRunNamesItsEncoding) {
+  Disc disc({{"vudur.pmf", "CommandButton1.command=SETFILE=b.pmf\r\nTitle=caf\xE9\r\n" + kExit},
+             {"b.pmf", std::string("\xFF\xFE"
+                                   "E\0x\0i\0t\0B\0u\0t\0t\0o\0n\0"
+                                   "1\0.\0c\0o\0m\0"
+                                   "m\0a\0n\0d\0=\0E\0x\0i\0t\0",
+                                   50)},
+             {"c.pmf", "\xEF\xBB\xBF" + kExit}});
+  const Result result = Check(disc, {"--dry-run", "vudur.pmf", "c.pmf"});
+  std::vector<std::string> findings;
+  for (const std::string& f : Findings(disc, result.out)) {
+    if (f.find(": warning: ") != std::string::npos || f.find("read as") != std::string::npos) {
+      findings.push_back(f);
+    }
+  }
+  EXPECT_EQ(findings,
+            (std::vector<std::string>{
+                "vudur.pmf:1:1: warning: the file is read as Windows-1252, not UTF-8: pennon reads "
+                "it so only on systems whose code page is 1252 (or with PENNON_CODEPAGE=1252); "
+                "save it as UTF-8 to read the same everywhere",
+                "b.pmf:1:1: warning: the file is read as UTF-16 LE, not UTF-8: older versions of "
+                "pennon and many tools read it wrongly; save it as UTF-8",
+                "  read as: Windows-1252",
+                "  read as: UTF-16 LE",
+                "  read as: UTF-8 with byte-order mark",
+            }))
+      << result.out;
 }
 
 }  // namespace

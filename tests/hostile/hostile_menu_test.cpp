@@ -58,7 +58,9 @@ TEST_P(HostileMenu, LoadsOrStopsWithTheErrorBoxInBoundedMemory) {
     EXPECT_EQ(GetValue(r.out, file.get), file.expected);
   }
   // Every text the program kept is UTF-8, whatever the file held.
-  EXPECT_EQ(DecodeMenuText(r.out), r.out.starts_with("\xEF\xBB\xBF") ? r.out.substr(3) : r.out);
+  EXPECT_EQ(DecodeMenuText(r.out, 1252).how.encoding, TextEncoding::Utf8);
+  EXPECT_EQ(DecodeMenuText(r.out, 1252).text,
+            r.out.starts_with("\xEF\xBB\xBF") ? r.out.substr(3) : r.out);
   if (file.traceLines) {
     std::size_t boxes = 0;
     for (std::size_t at = r.out.find("MsgBox "); at != std::string::npos;

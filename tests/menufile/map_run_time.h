@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -16,6 +17,7 @@ class MapRunTime : public RunTime {
   std::string CommandLineTail() override { return {}; }
   std::string ProgramFolder() override { return "D:\\menu"; }
   std::string DriveRoot() override { return "D:\\"; }
+  std::vector<std::string> UserLanguages() override { return {}; }
   bool FileExists(const std::string& path) override { return files.contains(path); }
   std::string ReadInputFile(const std::string& path) override {
     const auto found = files.find(path);

@@ -1,6 +1,10 @@
 // The run time on Windows: command-line tail, program folder, drive root, files, text.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "platform/win32/win32_run_time.h"
 #include "platform/win32/win32_text.h"
 #include "win32_support.h"
@@ -60,6 +64,22 @@ TEST(Win32RunTime, FilesAreReadWithTheirNamesAsWritten) {
     FAIL() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), 53);
+  }
+}
+
+// PENNON_LANGUAGE replaces the user's list from Windows; without it the list is Windows' own
+// (Wine gives the language of the locale it was started in).
+TEST(Win32RunTime, UserLanguagesFromPennonLanguageElseFromWindows) {
+  Win32Platform platform("E:\\disc", L"pennon.exe");
+  RunTime& runTime = platform.platform().runTime;
+  _putenv_s("PENNON_LANGUAGE", "de_AT:fr");
+  EXPECT_EQ(runTime.UserLanguages(), (std::vector<std::string>{"de-AT", "fr"}));
+  _putenv_s("PENNON_LANGUAGE", "");
+  const std::vector<std::string> desktop = runTime.UserLanguages();
+  ASSERT_FALSE(desktop.empty());
+  for (const std::string& tag : desktop) {
+    EXPECT_GE(tag.size(), 2u) << tag;
+    EXPECT_EQ(tag.find_first_of("_."), std::string::npos) << tag;
   }
 }
 

@@ -73,11 +73,15 @@ class FakeRunTime : public RunTime {
  public:
   void SetCommandLineTail(std::string tail) { tail_ = std::move(tail); }
   void SetProgramFolder(std::string folder) { folder_ = std::move(folder); }
+  // The languages stand for the desktop's and PENNON_LANGUAGE's together: the fake reads no
+  // environment.
+  void SetUserLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
   PathMapper& paths() { return paths_; }
 
   std::string CommandLineTail() override { return tail_; }
   std::string ProgramFolder() override { return folder_; }
   std::string DriveRoot() override;
+  std::vector<std::string> UserLanguages() override { return languages_; }
   bool FileExists(const std::string& path) override;
   std::string ReadInputFile(const std::string& path) override;
   void DoEvents() override {}
@@ -87,6 +91,7 @@ class FakeRunTime : public RunTime {
  private:
   std::string tail_;
   std::string folder_;
+  std::vector<std::string> languages_;
   PathMapper paths_;
 };
 

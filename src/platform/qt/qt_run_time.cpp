@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "platform/host_file.h"
+#include "platform/language_list.h"
 
 namespace pennon {
 namespace {
@@ -66,6 +68,19 @@ std::string MountPointOf(const std::string& folder) {
   std::string root = current.string();
   if (root.back() != '/') root += '/';
   return root;
+}
+
+std::vector<std::string> QtRunTime::UserLanguages() {
+  if (std::optional<std::vector<std::string>> setting = LanguageListFromEnvironment()) {
+    return *setting;
+  }
+  // The C locale's list names no language: a desktop without one chooses the default menu.
+  std::vector<std::string> languages;
+  for (const QString& tag : QLocale::system().uiLanguages()) {
+    std::string normal = NormalizeLanguageTag(tag.toStdString());
+    if (!normal.empty()) languages.push_back(std::move(normal));
+  }
+  return languages;
 }
 
 bool QtRunTime::FileExists(const std::string& path) {

@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <utility>
 
+#include "platform/language_list.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_ui.h"
@@ -68,6 +70,26 @@ std::string Win32RunTime::ProgramFolder() {
 
 std::string Win32RunTime::DriveRoot() {
   return ProgramFolder().substr(0, 3);
+}
+
+std::vector<std::string> Win32RunTime::UserLanguages() {
+  if (std::optional<std::vector<std::string>> setting = LanguageListFromEnvironment()) {
+    return *setting;
+  }
+  // A list of tags, each ended by a null character, then one more.
+  ULONG count = 0;
+  ULONG size = 0;
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) {
+    return {};
+  }
+  std::wstring buffer(size, L'\0');
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, buffer.data(), &size)) return {};
+  std::vector<std::string> languages;
+  for (const wchar_t* tag = buffer.c_str(); *tag != L'\0'; tag += std::wcslen(tag) + 1) {
+    std::string normal = NormalizeLanguageTag(Utf8(tag));
+    if (!normal.empty()) languages.push_back(std::move(normal));
+  }
+  return languages;
 }
 
 bool Win32RunTime::FileExists(const std::string& path) {

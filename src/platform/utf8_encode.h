@@ -1,0 +1,17 @@
+// Writing code points as UTF-8, for the decoders of the text encodings menu files are saved in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pennon {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// Appends one code point; a surrogate or a value beyond U+10FFFF appends U+FFFD.
+void AppendUtf8(std::string& out, char32_t code);
+
+// UTF-16 code units as UTF-8; a surrogate without its partner becomes U+FFFD.
+std::string Utf8FromUtf16(std::u16string_view units);
+
+}  // namespace pennon
