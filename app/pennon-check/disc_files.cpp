@@ -49,6 +49,12 @@ FileLookup DiscRunTime::Find(const std::string& path) {
   return lookup;
 }
 
+void DiscRunTime::MarkReached(const std::string& hostPath) {
+  std::error_code ec;
+  const fs::path canonical = fs::weakly_canonical(hostPath, ec);
+  reached_.insert(ec ? hostPath : canonical.string());
+}
+
 bool LooksLikePictureData(const std::string& bytes) {
   auto starts = [&](std::string_view magic) { return bytes.starts_with(magic); };
   return starts("BM") || starts("\xFF\xD8\xFF") || starts("GIF8") || starts("\x89PNG") ||

@@ -6,6 +6,7 @@
 
 #include "base/path_rules.h"
 #include "key_suggestion.h"
+#include "medium_reference.h"
 #include "mainwindow/command_launch.h"
 #include "menufile/conversions.h"
 #include "menufile/key_table.h"
@@ -15,6 +16,8 @@
 #include "movie/avi_movie.h"
 #include "platform/property.h"
 #include "platform/runtime_error.h"
+#include "referenced_file.h"
+#include "value_hints.h"
 
 namespace pennon {
 namespace {
@@ -86,6 +89,9 @@ class FileChecker {
   }
   void Warn(std::string message) { Report(Severity::Warning, at_, std::move(message), key_); }
   void Fail(std::string message) { Report(Severity::Error, at_, std::move(message), key_); }
+  void ReportAll(const std::vector<Finding>& findings) {
+    for (const Finding& f : findings) Report(f.severity, at_, f.message, key_);
+  }
 
   void Item(const std::string& item);
   void Unrecognised(const std::string& item);
@@ -97,7 +103,7 @@ class FileChecker {
   void ButtonCommand(int button, const std::string& command);
   void OpenCloseCommand(const std::string& command);
   void ExitCommand(const std::string& command);
-  // A file the menu names. Missing or in other letter case is a warning.
+  // A file the menu names: off the medium or missing is an error, other letter case a warning.
   void NamedFile(const std::string& kind, const std::string& name, const std::string& path);
   // A picture pennon loads: missing or not a picture stops it.
   void LoadedPicture(const std::string& name, const std::string& path);
@@ -223,7 +229,7 @@ void FileChecker::BySyntax(const KeyMatch& m) {
         highColours_.push_back({at_, key_, v});
       } else if (auto error = Attempt([&] { ToLongStrict(v); })) {
         Fail("colour " + Quoted(v) + " is not a 32-bit number: pennon stops with run-time error " +
-             std::to_string(error->number()));
+             std::to_string(error->number()) + ColourHint(v));
       }
       break;
     case KeySyntax::Switch:
@@ -264,6 +270,9 @@ void FileChecker::BySyntax(const KeyMatch& m) {
 void FileChecker::WindowKeyRules(const KeyMatch& m) {
   const std::string& v = m.value;
   switch (m.windowKey) {
+    case WindowKey::Title:
+      if (const std::optional<std::string> cut = TitleCutWarning(v)) Warn(*cut);
+      break;
     case WindowKey::ShowSplash: {
       const bool shown = SwitchIsTrue(v);
       if (!firstShowSplash_) {
@@ -357,9 +366,7 @@ void FileChecker::SwitchWithFileValue(const KeyMatch& m, const std::string& kind
 }
 
 void FileChecker::ButtonCommand(int button, const std::string& command) {
-  if (HasPathPrefix(command)) {
-    NamedFile("file", command, ResolveCommandPath(command, disc_));
-  } else if (LeftChars(command, 8) == "SETFILE=") {
+  if (LeftChars(command, 8) == "SETFILE=") {
     result_.switches.push_back({button, MidChars(command, 9), at_.line, at_.column});
   } else if (LeftChars(command, 6) != "alert:") {
     for (const std::string_view prefix : {"path+", "root+", "SETFILE=", "alert:"}) {
@@ -368,14 +375,13 @@ void FileChecker::ButtonCommand(int button, const std::string& command) {
              std::string(prefix) + " (letter case counts): the whole text goes to the shell");
       }
     }
+    ReportAll(CheckCommandTarget(disc_, command));
   }
 }
 
 void FileChecker::OpenCloseCommand(const std::string& command) {
-  if (HasPathPrefix(command)) {
-    NamedFile("file", command, ResolveCommandPath(command, disc_));
-    return;
-  }
+  ReportAll(CheckCommandTarget(disc_, command));
+  if (HasPathPrefix(command)) return;
   for (const std::string_view prefix : {"path+", "root+"}) {
     if (HasPrefixInOtherCase(command, prefix)) {
       Warn(Quoted(LeftChars(command, 5)) + " is not the prefix " + std::string(prefix) +
@@ -402,16 +408,18 @@ void FileChecker::ExitCommand(const std::string& command) {
 
 void FileChecker::NamedFile(const std::string& kind, const std::string& name,
                             const std::string& path) {
-  const FileLookup found = disc_.Find(path);
-  if (found.presence == Presence::Missing) {
-    Warn(kind + " " + Quoted(name) + " is missing (looked for " + ShownPath(found.hostPath) + ")");
-  } else if (found.presence == Presence::OtherCase) {
-    Warn(kind + " " + Quoted(name) + " is present only in other letter case, as " +
-         ShownPath(found.hostPath));
-  }
+  const FileUse use = kind == "sound"     ? FileUse::Sound
+                      : kind == "movie"   ? FileUse::Movie
+                      : kind == "picture" ? FileUse::Picture
+                                          : FileUse::Opened;
+  ReportAll(CheckNamedFile(disc_, use, kind, name, path));
 }
 
 void FileChecker::LoadedPicture(const std::string& name, const std::string& path) {
+  if (const Reference where = Locate(disc_, path); where.place == Place::Outside) {
+    Fail("picture " + Quoted(name) + " is not on the medium: " + where.why);
+    return;
+  }
   const FileLookup found = disc_.Find(path);
   if (found.presence == Presence::Missing) {
     Fail("picture " + Quoted(name) + " is missing (looked for " + ShownPath(found.hostPath) +
@@ -434,7 +442,7 @@ void FileChecker::Finish() {
         Report(Severity::Error, p.at,
                "highcolor " + Quoted(p.value) + " is not a 32-bit number: with HighLight=True " +
                    "pennon stops with run-time error " + std::to_string(error->number()) +
-                   " when the pointer first comes onto the button",
+                   " when the pointer first comes onto the button" + ColourHint(p.value),
                p.key);
       }
     }

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "disc_files.h"
+#include "medium_inventory.h"
+#include "medium_reference.h"
 #include "menu_file_check.h"
+#include "window_check.h"
 
 namespace pennon {
 namespace fs = std::filesystem;
@@ -23,6 +27,22 @@ struct Pending {
   CarriedSettings carried;
 };
 
+// Diagnostics file by file in the tree's order, each file's in line order; notes about the
+// medium's other files after them.
+void SortByFileAndLine(TreeReport& report) {
+  std::map<std::string, std::size_t> order;
+  for (std::size_t i = 0; i < report.files.size(); ++i) order.emplace(report.files[i].display, i);
+  auto rank = [&](const Diagnostic& d) {
+    const auto it = order.find(d.file);
+    return it == order.end() ? report.files.size() : it->second;
+  };
+  std::stable_sort(report.diagnostics.begin(), report.diagnostics.end(),
+                   [&](const Diagnostic& a, const Diagnostic& b) {
+                     if (rank(a) != rank(b)) return rank(a) < rank(b);
+                     return a.line != b.line ? a.line < b.line : a.column < b.column;
+                   });
+}
+
 }  // namespace
 
 TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options) {
@@ -32,28 +52,36 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
     std::error_code ec;
     const fs::path absolute = fs::absolute(first, ec);
     const std::string folder = absolute.parent_path().string();
-    const std::string root = options.root.empty() ? options.mountPointOf(folder) : options.root;
+    const std::string root =
+        options.root.empty() ? folder : fs::absolute(options.root, ec).string();
     DiscRunTime disc(folder, root);
     if (!seen.insert(Identity(absolute.string())).second) continue;
+    disc.MarkReached(absolute.string());
 
+    const std::size_t treeBegin = report.files.size();
     std::deque<Pending> queue;
     report.files.push_back({first, folder, disc.DriveRoot(), absolute.string()});
     queue.push_back({report.files.size() - 1, {}});
     while (!queue.empty()) {
       const Pending next = queue.front();
       queue.pop_front();
-      const std::size_t begin = report.diagnostics.size();
       const MenuFileResult result =
           CheckMenuFile(disc, report.files[next.file].path, report.files[next.file].display,
                         next.carried, report.diagnostics);
       report.files[next.file].opened = result.opened;
       for (const SwitchCommand& s : result.switches) {
-        const FileLookup target = disc.Find(s.target);
+        const Reference where = Locate(disc, s.target);
         const std::string key = "CommandButton" + std::to_string(s.button) + ".command=";
         auto report_at = [&](Severity severity, const std::string& message) {
           report.diagnostics.push_back(
               {report.files[next.file].display, s.line, s.column, severity, message, key});
         };
+        if (where.place == Place::Outside) {
+          report_at(Severity::Error, "the menu file '" + s.target + "' is not on the medium: " +
+                                         where.why);
+          continue;
+        }
+        const FileLookup target = disc.Find(s.target);
         if (target.presence == Presence::Missing) {
           report_at(Severity::Error, "the menu file '" + s.target +
                                          "' cannot be opened (looked for " +
@@ -61,6 +89,7 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
                                          "): a click stops pennon with run-time error 53");
           continue;
         }
+        disc.MarkReached(target.hostPath);
         if (target.presence == Presence::OtherCase) {
           report_at(Severity::Warning, "the menu file '" + s.target +
                                            "' is present only in other letter case, as " +
@@ -71,12 +100,14 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
                                 static_cast<int>(next.file), s.button});
         queue.push_back({report.files.size() - 1, result.after});
       }
-      std::stable_sort(report.diagnostics.begin() + static_cast<std::ptrdiff_t>(begin),
-                       report.diagnostics.end(), [](const Diagnostic& a, const Diagnostic& b) {
-                         return a.line != b.line ? a.line < b.line : a.column < b.column;
-                       });
     }
+    for (std::size_t i = treeBegin; i < report.files.size(); ++i) {
+      if (report.files[i].opened) CheckLoadedWindow(report, i, disc, options.measure);
+    }
+    const std::vector<Diagnostic> notes = UnreachedFiles(root, disc.reached());
+    report.diagnostics.insert(report.diagnostics.end(), notes.begin(), notes.end());
   }
+  SortByFileAndLine(report);
   return report;
 }
 

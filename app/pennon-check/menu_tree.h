@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "diagnostic.h"
+#include "caption_measure.h"
 
 namespace pennon {
 
 struct TreeOptions {
-  // The host folder that stands for the root of the program's drive; empty: `mountPointOf` of
-  // the program's folder.
+  // The host folder that is the root of the medium (and of the program's drive, where "root+"
+  // commands start); empty: the folder of each tree's first file.
   std::string root;
-  std::function<std::string(const std::string& folder)> mountPointOf;
+  // Measures captions with the window's fonts; empty: captions are not measured.
+  MeasureCaption measure;
 };
 
 struct TreeFile {
@@ -31,6 +33,8 @@ struct TreeReport {
   std::vector<Diagnostic> diagnostics;  // file by file, in line order within each
 };
 
+// Checks each file and the files its buttons switch to, each once; then the window each of them
+// loads, and the files on the medium that none of them reaches.
 TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options);
 
 }  // namespace pennon

@@ -3,77 +3,13 @@
 // statuses with what the tool says of bad usage, and the dry run.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
-#include "cli.h"
+#include "check_support.h"
 
 namespace pennon {
 namespace {
-namespace fs = std::filesystem;
-
-// A disc folder of its own for each test, holding the files it is given.
-class Disc {
- public:
-  explicit Disc(const std::map<std::string, std::string>& files) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    root_ = fs::temp_directory_path() / ("pennon-check-" + name);
-    fs::remove_all(root_);
-    for (const auto& [path, text] : files) Write(path, text);
-  }
-  ~Disc() { fs::remove_all(root_); }
-
-  void Write(const std::string& path, const std::string& text) const {
-    fs::create_directories((root_ / path).parent_path());
-    std::ofstream(root_ / path, std::ios::binary) << text;
-  }
-  std::string operator/(const std::string& path) const { return (root_ / path).string(); }
-  std::string root() const { return root_.string(); }
-
- private:
-  fs::path root_;
-};
-
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result Check(const Disc& disc, std::vector<std::string> args) {
-  CheckEnvironment environment;
-  environment.mountPointOf = [](const std::string&) { return std::string("/"); };
-  for (std::string& a : args) {
-    if (a.ends_with(".pmf")) a = disc / a;
-  }
-  args.insert(args.begin(), {"--root", disc.root()});
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCheck(args, environment, out, err);
-  return {status, out.str(), err.str()};
-}
-
-// Each diagnostic as the author reads it, "file:line:column: severity: message [key]": the file
-// named from the disc's folder, and that folder written $ where a message names it.
-std::vector<std::string> Findings(const Disc& disc, const std::string& output) {
-  std::vector<std::string> findings;
-  std::istringstream lines(output);
-  const std::string folder = disc.root();
-  for (std::string line; std::getline(lines, line);) {
-    for (std::size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at)) {
-      line.replace(at, folder.size(), "$");
-    }
-    if (line.starts_with("$/")) line.erase(0, 2);
-    findings.push_back(line);
-  }
-  return findings;
-}
 
 struct Case {
   const char* name;
@@ -82,8 +18,6 @@ struct Case {
   std::vector<std::string> findings;
 };
 
-// Every menu below ends its lines with CR LF, as discs authored on Windows do.
-const std::string kExit = "ExitButton1.command=Exit\r\n";
 const std::string kBmp = std::string("BM") + std::string(60, '\0');
 
 const std::vector<Case> kCases = {
@@ -116,7 +50,7 @@ const std::vector<Case> kCases = {
      {"vudur.pmf:1:1: error: the file holds no entry: pennon stops with run-time error 62 (Input "
       "past end of file)"}},
     {"unterminated quote",
-     kExit + "  \"Title=abc\r\n",
+     "ExitButton1.command=Exit\r\n  \"Title=abc\r\n",
      {},
      {"vudur.pmf:2:3: error: a double quote opens an item that no quote closes: pennon stops with "
       "run-time error 62 (Input past end of file)"}},

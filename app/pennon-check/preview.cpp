@@ -1,0 +1,94 @@
+// --preview's watch: the window runs in a process of its own, so that each change starts it
+// afresh as a disc's start does, and a run-time error or the exit button ends only the window.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "show_window.h"
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+namespace pennon {
+namespace {
+
+constexpr std::chrono::milliseconds kPoll{200};
+
+using Contents = std::map<std::string, std::optional<std::string>>;
+
+// The watched files' contents (nothing for a file that is not there): any edit shows, also one
+// that keeps the size and the time stamp's second, and one made by writing a new file in place
+// of the old.
+Contents Read(const std::vector<std::string>& files) {
+  Contents contents;
+  for (const std::string& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      contents[file] = std::nullopt;
+      continue;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    contents[file] = text.str();
+  }
+  return contents;
+}
+
+pid_t StartWindow(const PreviewRequest& request) {
+  const pid_t child = fork();
+  if (child == 0) {
+#ifdef __linux__
+    // The window goes when the preview goes, however it ends.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
+    execl("/proc/self/exe", "pennon-check", "--root", request.root.c_str(), "--show", "--",
+          request.menuFile.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+void StopWindow(pid_t child) {
+  if (child <= 0) return;
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+int PreviewMenuWindow(const PreviewRequest& request) {
+  std::ostream& out = *request.out;
+  std::vector<std::string> watched = request.check();
+  Contents seen = Read(watched);
+  pid_t window = StartWindow(request);
+  for (;;) {
+    std::this_thread::sleep_for(kPoll);
+    int status = 0;
+    if (window > 0 && waitpid(window, &status, WNOHANG) == window) {
+      window = 0;
+      // Closed by the author (or by the exit button): the preview is over. After a run-time
+      // error the window waits for the next change.
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
+      out << "pennon-check: the window stopped; it opens again at the next change\n";
+      out.flush();
+    }
+    const Contents now = Read(watched);
+    if (now == seen) continue;
+    StopWindow(window);
+    for (const auto& [file, content] : now) {
+      if (content != seen[file]) out << "pennon-check: " << file << " changed: checking again\n";
+    }
+    watched = request.check();
+    seen = Read(watched);
+    window = StartWindow(request);
+  }
+}
+
+}  // namespace pennon
