@@ -89,7 +89,8 @@ std::pair<int, int> PrintDiagnostics(const TreeReport& tree, std::ostream& out) 
     out << errors << (errors == 1 ? " error, " : " errors, ") << warnings
         << (warnings == 1 ? " warning" : " warnings");
     if (notes > 0) out << ", " << notes << (notes == 1 ? " note" : " notes");
-    out << " in " << tree.files.size() << (tree.files.size() == 1 ? " menu file\n" : " menu files\n");
+    out << " in " << tree.files.size()
+        << (tree.files.size() == 1 ? " menu file\n" : " menu files\n");
   }
   out.flush();
   return {errors, warnings};
@@ -120,17 +121,21 @@ int RunCheck(const std::vector<std::string>& args, const CheckEnvironment& envir
   if (parsed.show || parsed.preview) {
     std::error_code ec;
     const std::string file = parsed.files.front();
-    const std::string root = std::filesystem::absolute(
-        parsed.root.empty() ? std::filesystem::absolute(file, ec).parent_path().string()
-                            : parsed.root,
-        ec).string();
+    const std::string root =
+        std::filesystem::absolute(parsed.root.empty()
+                                      ? std::filesystem::absolute(file, ec).parent_path().string()
+                                      : parsed.root,
+                                  ec)
+            .string();
     if (parsed.show) return environment.show(file, root);
-    return environment.preview({file, root, [&] {
+    return environment.preview({file, root,
+                                [&] {
                                   const TreeReport tree = CheckMenuTrees(parsed.files, options);
                                   PrintDiagnostics(tree, out);
                                   std::vector<std::string> watched;
                                   for (const TreeFile& f : tree.files) {
-                                    watched.push_back(std::filesystem::absolute(f.display, ec).string());
+                                    watched.push_back(
+                                        std::filesystem::absolute(f.display, ec).string());
                                   }
                                   return watched;
                                 },

@@ -47,8 +47,9 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
     }
     out << '\n';
     std::vector<Button> buttons;
-    const ProgramRun opened = RunProgram(tree, i, std::nullopt, true,
-                                         [&](Program& program, const ProgramRun&) { buttons = ButtonsOf(program); });
+    const ProgramRun opened =
+        RunProgram(tree, i, std::nullopt, true,
+                   [&](Program& program, const ProgramRun&) { buttons = ButtonsOf(program); });
     out << "  on open: " << Joined(opened.log, "nothing") << '\n';
     if (buttons.empty() || (!opened.log.empty() && opened.log.back().starts_with("stops"))) {
       continue;

@@ -22,9 +22,9 @@ std::string Lower(std::string text) {
 
 // The names at the root that belong to the program rather than to the menus, in lower case.
 std::set<std::string> ProgramFiles(const fs::path& root) {
-  std::set<std::string> names = {"autorun",       "autorun.inf", "pennon", "pennon.exe",
-                                 "pennon-check",  "pennon-check.exe",     "qt.conf",
-                                 "lib",           "plugins"};
+  std::set<std::string> names = {"autorun",    "autorun.inf",  "pennon",
+                                 "pennon.exe", "pennon-check", "pennon-check.exe",
+                                 "qt.conf",    "lib",          "plugins"};
   std::ifstream inf(root / "autorun.inf");
   for (std::string line; std::getline(inf, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -61,8 +61,8 @@ class Inventory {
                            ""});
         }
       } else {
-        notes.push_back(
-            {ShownPath(entry.path().string()), 0, 0, Severity::Note, "no menu reaches this file", ""});
+        notes.push_back({ShownPath(entry.path().string()), 0, 0, Severity::Note,
+                         "no menu reaches this file", ""});
       }
     }
   }

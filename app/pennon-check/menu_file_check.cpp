@@ -6,8 +6,8 @@
 
 #include "base/path_rules.h"
 #include "key_suggestion.h"
-#include "medium_reference.h"
 #include "mainwindow/command_launch.h"
+#include "medium_reference.h"
 #include "menufile/conversions.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
@@ -380,8 +380,10 @@ void FileChecker::ButtonCommand(int button, const std::string& command) {
 }
 
 void FileChecker::OpenCloseCommand(const std::string& command) {
-  ReportAll(CheckCommandTarget(disc_, command));
-  if (HasPathPrefix(command)) return;
+  if (HasPathPrefix(command)) {
+    ReportAll(CheckCommandTarget(disc_, command));
+    return;
+  }
   for (const std::string_view prefix : {"path+", "root+"}) {
     if (HasPrefixInOtherCase(command, prefix)) {
       Warn(Quoted(LeftChars(command, 5)) + " is not the prefix " + std::string(prefix) +
@@ -394,6 +396,7 @@ void FileChecker::OpenCloseCommand(const std::string& command) {
            " works only in a button's command: here the whole text goes to the shell");
     }
   }
+  ReportAll(CheckCommandTarget(disc_, command));
 }
 
 void FileChecker::ExitCommand(const std::string& command) {

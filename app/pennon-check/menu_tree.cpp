@@ -77,8 +77,8 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
               {report.files[next.file].display, s.line, s.column, severity, message, key});
         };
         if (where.place == Place::Outside) {
-          report_at(Severity::Error, "the menu file '" + s.target + "' is not on the medium: " +
-                                         where.why);
+          report_at(Severity::Error,
+                    "the menu file '" + s.target + "' is not on the medium: " + where.why);
           continue;
         }
         const FileLookup target = disc.Find(s.target);
@@ -104,8 +104,10 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
     for (std::size_t i = treeBegin; i < report.files.size(); ++i) {
       if (report.files[i].opened) CheckLoadedWindow(report, i, disc, options.measure);
     }
-    const std::vector<Diagnostic> notes = UnreachedFiles(root, disc.reached());
-    report.diagnostics.insert(report.diagnostics.end(), notes.begin(), notes.end());
+    if (report.files[treeBegin].opened) {
+      const std::vector<Diagnostic> notes = UnreachedFiles(root, disc.reached());
+      report.diagnostics.insert(report.diagnostics.end(), notes.begin(), notes.end());
+    }
   }
   SortByFileAndLine(report);
   return report;

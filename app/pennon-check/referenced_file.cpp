@@ -19,7 +19,10 @@ bool IsLinuxProgram(const std::string& hostPath) {
   char head[4] = {};
   in.read(head, sizeof head);
   const std::string_view bytes(head, static_cast<std::size_t>(in.gcount()));
-  return bytes.starts_with("\x7F" "ELF") || bytes.starts_with("#!");
+  return bytes.starts_with(
+             "\x7F"
+             "ELF") ||
+         bytes.starts_with("#!");
 }
 
 bool LacksExecBit(const std::string& hostPath) {
@@ -49,7 +52,8 @@ std::vector<Finding> CheckNamedFile(DiscRunTime& disc, FileUse use, const std::s
   }
   const FileLookup found = where.place == Place::Medium ? where.file : disc.Find(path);
   if (found.presence == Presence::Missing) {
-    return {{Severity::Error, named + " is missing (looked for " + ShownPath(found.hostPath) + ")"}};
+    return {
+        {Severity::Error, named + " is missing (looked for " + ShownPath(found.hostPath) + ")"}};
   }
   std::vector<Finding> findings;
   if (found.presence == Presence::OtherCase) {
@@ -58,16 +62,14 @@ std::vector<Finding> CheckNamedFile(DiscRunTime& disc, FileUse use, const std::s
   }
   if (use == FileUse::Sound && fs::is_regular_file(found.hostPath) &&
       !LoadWavFile(found.hostPath)) {
-    findings.push_back({Severity::Warning, named +
-                                               " is not a WAV file that pennon can play (RIFF "
-                                               "WAVE with PCM or floating-point samples): it "
-                                               "stays silent"});
+    findings.push_back({Severity::Warning, named + " is not a WAV file that pennon can play (RIFF "
+                                                   "WAVE with PCM or floating-point samples): it "
+                                                   "stays silent"});
   }
   if (use == FileUse::Opened && IsLinuxProgram(found.hostPath) && LacksExecBit(found.hostPath)) {
-    findings.push_back({Severity::Warning, named +
-                                               " is a program without its exec bit: Linux "
-                                               "opens it as a document instead of running it "
-                                               "(chmod +x, and keep the bit on the medium)"});
+    findings.push_back({Severity::Warning, named + " is a program without its exec bit: Linux "
+                                                   "opens it as a document instead of running it "
+                                                   "(chmod +x, and keep the bit on the medium)"});
   }
   return findings;
 }

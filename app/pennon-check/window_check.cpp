@@ -30,16 +30,15 @@ struct PlacedLabel {
 };
 
 std::vector<PlacedLabel> PlacedLabels() {
-  std::vector<PlacedLabel> labels = {{kTitleLabel, 0, "the banner", "BigBan.text=", "Title.Left=",
-                                      "Title.Top=", "Title.Width=", "Title.Height=",
-                                      "Title.fontsize="}};
+  std::vector<PlacedLabel> labels = {{kTitleLabel, 0, "the banner",
+                                      "BigBan.text=", "Title.Left=", "Title.Top=", "Title.Width=",
+                                      "Title.Height=", "Title.fontsize="}};
   for (int n = 1; n <= kButtonCount; ++n) {
     auto key = [n](ButtonField field) { return ButtonKeyText(n, field); };
-    labels.push_back({ButtonLabel(n), n,
-                      n == kExitButton ? "the exit button" : "button " + std::to_string(n),
-                      key(ButtonField::Caption), key(ButtonField::Left), key(ButtonField::Top),
-                      key(ButtonField::Length), key(ButtonField::Height),
-                      key(ButtonField::FontSize)});
+    labels.push_back(
+        {ButtonLabel(n), n, n == kExitButton ? "the exit button" : "button " + std::to_string(n),
+         key(ButtonField::Caption), key(ButtonField::Left), key(ButtonField::Top),
+         key(ButtonField::Length), key(ButtonField::Height), key(ButtonField::FontSize)});
   }
   return labels;
 }
@@ -52,7 +51,8 @@ std::map<std::string, int> KeyLines(DiscRunTime& disc, const std::string& path) 
     reader.OpenMenuFile(path);
     do {
       const std::string item = reader.NextItem();
-      if (const std::optional<KeyMatch> m = MatchKey(item)) lines[std::string(m->key)] = reader.ItemLine();
+      if (const std::optional<KeyMatch> m = MatchKey(item))
+        lines[std::string(m->key)] = reader.ItemLine();
     } while (!reader.AtEndOfFile());
     reader.CloseMenuFile();
   });
@@ -213,8 +213,8 @@ class WindowChecker {
     for (std::size_t i = 0; i < fixes.size(); ++i) {
       how += (i == 0 ? "" : i + 1 == fixes.size() ? ", or " : ", ") + fixes[i];
     }
-    Warn(LineOf({label.left, label.top, label.width, label.height, "Me.height=", "Me.width=",
-                 "ShowMenus="}),
+    Warn(LineOf({label.left, label.top, label.width, label.height,
+                 "Me.height=", "Me.width=", "ShowMenus="}),
          label.who + " lies " + (wholly ? "wholly" : "partly") +
              " outside the window's client area of " + Twips(client.width) + " x " +
              Twips(client.height) + " twips (it spans " + Twips(s.left) + " to " + Twips(right) +
@@ -227,10 +227,10 @@ class WindowChecker {
     if (needed.width <= s.width + 0.5 && needed.height <= s.height + 0.5) return;
     Warn(LineOf({label.caption, label.fontSize, label.width, label.height}),
          label.who + "'s caption " + QuotedName(s.caption) + " does not fit its label: in " +
-             s.font.name + " " + FormatPropValue(PropValue(s.font.size)) + " pt it needs " + Twips(needed.width) +
-             " x " + Twips(needed.height) + " twips, the label is " + Twips(s.width) + " x " +
-             Twips(s.height) + "; make the font smaller (" + label.fontSize +
-             "), the label larger (" + label.width + ", " + label.height +
+             s.font.name + " " + FormatPropValue(PropValue(s.font.size)) + " pt it needs " +
+             Twips(needed.width) + " x " + Twips(needed.height) + " twips, the label is " +
+             Twips(s.width) + " x " + Twips(s.height) + "; make the font smaller (" +
+             label.fontSize + "), the label larger (" + label.width + ", " + label.height +
              ") or the caption shorter",
          label.caption);
   }
@@ -240,7 +240,7 @@ class WindowChecker {
     if (!settings.PlaySound) return;
     const MenuButton defaults;
     struct Use {
-      std::string MenuButton::* sound;
+      std::string MenuButton::*sound;
       const char* what;
       ButtonField key;
     };
@@ -264,8 +264,8 @@ class WindowChecker {
              "PlaySound=");
         continue;
       }
-      for (const Finding& f : CheckNamedFile(disc_, FileUse::Sound, "the default " +
-                                                 std::string(use.what), name, name)) {
+      for (const Finding& f : CheckNamedFile(disc_, FileUse::Sound,
+                                             "the default " + std::string(use.what), name, name)) {
         tree_.diagnostics.push_back(
             {file_.display, LineOf({"PlaySound="}), 1, f.severity, f.message, "PlaySound="});
       }

@@ -78,6 +78,19 @@ std::string Summary(const std::string& output) {
   return {};
 }
 
+// A WAV file of a tenth of a second of 8-bit silence.
+std::string Wav() {
+  auto word = [](std::uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  const std::string samples(800, '\x80');
+  return "RIFF" + word(36 + static_cast<std::uint32_t>(samples.size()), 4) + "WAVEfmt " +
+         word(16, 4) + word(1, 2) + word(1, 2) + word(8000, 4) + word(8000, 4) + word(1, 2) +
+         word(8, 2) + "data" + word(static_cast<std::uint32_t>(samples.size()), 4) + samples;
+}
+
 const std::string kQuiet = [] {
   std::string lines = "PlaySound=False\r\nExitButton1.caption=Exit\r\nExitButton1.top=5040\r\n";
   for (int b = 1; b <= 12; ++b) lines += "CommandButton" + std::to_string(b) + ".visible=False\r\n";

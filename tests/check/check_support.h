@@ -49,6 +49,9 @@ std::vector<std::string> Findings(const Disc& disc, const std::string& output);
 // The summary line of an output, empty when there is none.
 std::string Summary(const std::string& output);
 
+// A WAV file of a tenth of a second of 8-bit silence.
+std::string Wav();
+
 // Lines that leave a window with nothing to say about: no sounds, no button with its design-time
 // caption, the exit button inside the client area. Menus end their lines with CR LF, as discs
 // authored on Windows do.
