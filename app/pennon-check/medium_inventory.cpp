@@ -55,9 +55,11 @@ class Inventory {
         if (HoldsReached(path)) {
           Visit(entry.path(), {});
         } else {
+          const std::size_t files = FilesIn(entry.path());
           notes.push_back({ShownPath(entry.path().string()) + "/", 0, 0, Severity::Note,
-                           "no menu reaches this folder or any of the " +
-                               std::to_string(FilesIn(entry.path())) + " files in it",
+                           files == 1 ? "no menu reaches this folder or the file in it"
+                                      : "no menu reaches this folder or any of the " +
+                                            std::to_string(files) + " files in it",
                            ""});
         }
       } else {

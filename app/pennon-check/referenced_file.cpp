@@ -83,7 +83,21 @@ std::vector<Finding> CheckCommandTarget(DiscRunTime& disc, const std::string& co
   }
   const Reference where = LocateCommand(disc, command);
   if (where.place == Place::Nothing || where.place == Place::Address) return {};
-  return CheckNamedFile(disc, FileUse::Opened, "file", command, CommandTarget(command, disc));
+  std::vector<Finding> findings =
+      CheckNamedFile(disc, FileUse::Opened, "file", command, CommandTarget(command, disc));
+  // The program's folder ends without a separator: "path+name" names a file beside the folder.
+  const std::string rest = MidChars(command, 6);
+  if (LeftChars(command, 5) == "path+" && !rest.starts_with("\\") && !rest.starts_with("/")) {
+    for (Finding& f : findings) {
+      if (f.severity != Severity::Error) continue;
+      f.message = "file " + QuotedName(command) + " names " +
+                  ShownPath(disc.Find(CommandTarget(command, disc)).hostPath) +
+                  ", beside the program's folder rather than in it: path+ adds no separator, "
+                  "write path+\\" +
+                  rest;
+    }
+  }
+  return findings;
 }
 
 }  // namespace pennon

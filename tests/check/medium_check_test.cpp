@@ -30,6 +30,7 @@ const std::vector<MediumCase> kMediumCases = {
        "CommandButton5.command=readme.txt\r\n"
        "CommandButton6.command=SETFILE=..\\other.pmf\r\n"
        "CommandButton7.oversound=..\\over.wav\r\n"
+       "CommandButton8.command=path+readme.txt\r\n"
        "RunOnOpen=https://example.org/\r\nRunOnClose=mailto:help@example.org\r\n" +
            kExit},
       {"readme.txt", "read me"}},

@@ -91,32 +91,32 @@ TEST_F(RenderTest, EachWindowAtItsSizeWithTheBackgroundPictureInPlace) {
     QSize size;
   };
   // 9000 x 6000 twips less the frame; the splash 5985 x 6000 twips without one.
-  for (const Case& c : {Case{"menu.png", {594, 371}}, Case{"splash.png", {399, 400}},
-                        Case{"about-cd.png", {312, 154}}}) {
+  for (const Case& c : {Case{"vudur.png", {594, 371}}, Case{"vudur-splash.png", {399, 400}},
+                        Case{"vudur-about-cd.png", {312, 154}}}) {
     EXPECT_EQ(Picture(c.picture).size(), c.size) << c.picture;
   }
-  const QImage menu = Picture("menu.png");
+  const QImage menu = Picture("vudur.png");
   const media::Rgb expected = BackgroundPixel(5, 5);
   EXPECT_EQ(menu.pixelColor(5, 5), QColor(expected.r, expected.g, expected.b));
-  EXPECT_EQ(Picture("splash.png").pixelColor(5, 5), QColor(200, 180, 120))
+  EXPECT_EQ(Picture("vudur-splash.png").pixelColor(5, 5), QColor(200, 180, 120))
       << "the splash shows its picture";
 }
 
 TEST_F(RenderTest, NoSplashPictureWhenTheFileShowsNone) {
   const CheckRun run = Render(With({"Title=Harbour"}));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_FALSE(Picture("menu.png").isNull());
-  EXPECT_FALSE(Picture("about-cd.png").isNull());
-  EXPECT_FALSE(fs::exists(out() / "splash.png"));
+  EXPECT_FALSE(Picture("vudur.png").isNull());
+  EXPECT_FALSE(Picture("vudur-about-cd.png").isNull());
+  EXPECT_FALSE(fs::exists(out() / "vudur-splash.png"));
 }
 
 TEST_F(RenderTest, NothingStartedAndNoBoxWaitsForAnAnswer) {
   Write("mark.sh", "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
   fs::permissions(disc() / "mark.sh", fs::perms::owner_exec, fs::perm_options::add);
   const CheckRun run = Render(With({"Title=Harbour", "WelcomeNote=Welcome aboard",
-                                    "RunOnOpen=path+mark.sh", "ShowSplash=True"}));
+                                    "RunOnOpen=path+\\mark.sh", "ShowSplash=True"}));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_FALSE(Picture("menu.png").isNull());
+  EXPECT_FALSE(Picture("vudur.png").isNull());
   EXPECT_FALSE(fs::exists(disc() / "started")) << "the open command was started";
 }
 
@@ -125,7 +125,30 @@ TEST_F(RenderTest, WherePennonWouldStopThereIsNoPictureAndStatusOne) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("--render: pennon would stop with this run-time error"), std::string::npos)
       << run.err;
-  EXPECT_FALSE(fs::exists(out() / "menu.png"));
+  EXPECT_FALSE(fs::exists(out() / "vudur.png"));
+}
+
+// Every menu the tree reaches, in one run, each as the clicks that reach it leave the window: the
+// picture switch and the splash that the first file turns on stay on for the files after it.
+TEST_F(RenderTest, EveryMenuOfTheTreeWithWhatTheFileBeforeItLeaves) {
+  Write("b.pmf",
+        "Main.BackPicture=backdrop.bmp\r\nCommandButton2.command=SETFILE=c.pmf\r\n"
+        "ExitButton1.command=Exit\r\n");
+  Write("c.pmf", "Title=Third\r\nExitButton1.command=Exit\r\n");
+  const CheckRun run =
+      Render(With({"Title=Harbour", "Main.HavePicture=True", "ShowSplash=True",
+                   "SplashPic=splash.bmp", "CommandButton1.command=SETFILE=b.pmf"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* picture :
+       {"vudur.png", "vudur-splash.png", "vudur-about-cd.png", "b.png", "b-splash.png",
+        "b-about-cd.png", "c.png", "c-splash.png", "c-about-cd.png"}) {
+    EXPECT_FALSE(Picture(picture).isNull()) << picture;
+  }
+  const media::Rgb expected = BackgroundPixel(5, 5);
+  EXPECT_EQ(Picture("b.png").pixelColor(5, 5), QColor(expected.r, expected.g, expected.b))
+      << "b.pmf loads its picture because the file before it turned pictures on";
+  EXPECT_NE(Picture("vudur.png").pixelColor(5, 5), QColor(expected.r, expected.g, expected.b))
+      << "the first file names no picture";
 }
 
 TEST_F(RenderTest, OneMenuFileOnly) {
