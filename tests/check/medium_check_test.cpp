@@ -46,7 +46,10 @@ const std::vector<MediumCase> kMediumCases = {
       "vudur.pmf:6:1: error: the menu file '..\\other.pmf' is not on the medium: its .. goes above "
       "the medium's root: put the file on the medium [CommandButton6.command=]",
       "vudur.pmf:7:1: error: sound '..\\over.wav' is not on the medium: its .. goes above the "
-      "medium's root: put the file on the medium [CommandButton7.oversound=]"}},
+      "medium's root: put the file on the medium [CommandButton7.oversound=]",
+      "vudur.pmf:8:1: error: file 'path+readme.txt' names $readme.txt, beside the program's "
+      "folder rather than in it: path+ adds no separator, write path+\\readme.txt "
+      "[CommandButton8.command=]"}},
     {"addresses without a scheme",
      {{"vudur.pmf",
        "CommandButton1.command=www.example.org\r\nRunOnOpen=WWW.example.org\r\n" + kExit}},
