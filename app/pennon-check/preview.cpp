@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -41,9 +42,16 @@ Contents Read(const std::vector<std::string>& files) {
   return contents;
 }
 
-pid_t StartWindow(const PreviewRequest& request) {
+// The window goes to the author's display: the toolkit platform as the author's environment
+// names it, not the offscreen one that measuring captions in this process chose.
+pid_t StartWindow(const PreviewRequest& request, const std::optional<std::string>& platform) {
   const pid_t child = fork();
   if (child == 0) {
+    if (platform) {
+      setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
+    } else {
+      unsetenv("QT_QPA_PLATFORM");
+    }
 #ifdef __linux__
     // The window goes when the preview goes, however it ends.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -65,9 +73,12 @@ void StopWindow(pid_t child) {
 
 int PreviewMenuWindow(const PreviewRequest& request) {
   std::ostream& out = *request.out;
+  const char* platformSetting = std::getenv("QT_QPA_PLATFORM");
+  const std::optional<std::string> platform =
+      platformSetting ? std::optional<std::string>(platformSetting) : std::nullopt;
   std::vector<std::string> watched = request.check();
   Contents seen = Read(watched);
-  pid_t window = StartWindow(request);
+  pid_t window = StartWindow(request, platform);
   for (;;) {
     std::this_thread::sleep_for(kPoll);
     int status = 0;
@@ -87,7 +98,7 @@ int PreviewMenuWindow(const PreviewRequest& request) {
     }
     watched = request.check();
     seen = Read(watched);
-    window = StartWindow(request);
+    window = StartWindow(request, platform);
   }
 }
 
