@@ -224,7 +224,8 @@ class WindowChecker {
 
   void Fit(const PlacedLabel& label, const LabelState& s, const MeasureCaption& measure) {
     const CaptionExtent needed = measure(s.font, s.caption, s.width);
-    if (needed.width <= s.width + 0.5 && needed.height <= s.height + 0.5) return;
+    // A pixel of the last line's box may go: it is the space below the descenders.
+    if (needed.width <= s.width + 0.5 && needed.height <= s.height + kTwipsPerPixel + 0.5) return;
     Warn(LineOf({label.caption, label.fontSize, label.width, label.height}),
          label.who + "'s caption " + QuotedName(s.caption) + " does not fit its label: in " +
              s.font.name + " " + FormatPropValue(PropValue(s.font.size)) + " pt it needs " +

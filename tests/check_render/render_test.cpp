@@ -26,6 +26,7 @@ media::Rgb BackgroundPixel(int x, int y) {
 
 struct CheckRun {
   int status = -1;
+  std::string out;
   std::string err;
 };
 
@@ -64,6 +65,7 @@ class RenderTest : public ::testing::Test {
     check.waitForFinished(-1);
     CheckRun run;
     run.status = check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1;
+    run.out = check.readAllStandardOutput().toStdString();
     run.err = check.readAllStandardError().toStdString();
     return run;
   }
@@ -151,6 +153,25 @@ TEST_F(RenderTest, EveryMenuOfTheTreeWithWhatTheFileBeforeItLeaves) {
       << "the first file names no picture";
 }
 
+// Captions are measured with the fonts the window draws with: a banner and a short caption at the
+// design's sizes fit; a caption that wraps to a second line in a one-line label, or whose word is
+// wider than its label, does not.
+TEST_F(RenderTest, CaptionsMeasuredWithTheWindowsFonts) {
+  Write("vudur.pmf",
+        "BigBan.text=Lantern Songbook\r\nPlaySound=False\r\nExitButton1.caption=Exit\r\n"
+        "ExitButton1.top=5040\r\nExitButton1.command=Exit\r\nCommandButton1.caption=Go\r\n"
+        "CommandButton2.caption=Every tool of the orchard explained\r\n"
+        "CommandButton3.caption=Supercalifragilisticexpialidocious\r\n"
+        "CommandButton3.fontsize=8\r\nCommandButton4.caption=Supercalifragilistic\r\n"
+        "CommandButton4.length=600\r\nCommandButton4.height=2000\r\n");
+  const CheckRun run = RunCheck({(disc() / "vudur.pmf").string()});
+  std::vector<std::string> unfit;
+  for (const char* who : {"the banner's", "button 1's", "button 2's", "button 3's", "button 4's"}) {
+    if (run.out.find(std::string(who) + " caption") != std::string::npos) unfit.push_back(who);
+  }
+  EXPECT_EQ(unfit, (std::vector<std::string>{"button 2's", "button 4's"})) << run.out;
+}
+
 TEST_F(RenderTest, OneMenuFileOnly) {
   Write("a.pmf", "ExitButton1.command=Exit\r\n");
   Write("b.pmf", "ExitButton1.command=Exit\r\n");
@@ -158,6 +179,38 @@ TEST_F(RenderTest, OneMenuFileOnly) {
       {"--render", out().string(), (disc() / "a.pmf").string(), (disc() / "b.pmf").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("--render draws one menu file"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace pennon
+
+namespace pennon {
+namespace {
+
+// The example discs pass the program with warnings as errors, their captions measured with the
+// window's fonts.
+TEST(ExampleDiscsMeasured, PassWithWerror) {
+  for (const char* example : {"simple-disc", "multi-menu-disc", "demo-disc"}) {
+    const fs::path disc =
+        fs::temp_directory_path() / ("pennon-check-measured-" + std::string(example));
+    fs::remove_all(disc);
+    fs::copy(fs::path(PENNON_EXAMPLES) / example, disc, fs::copy_options::recursive);
+    if (fs::exists(disc / "media.sh")) {
+      QProcess media;
+      media.start("bash", {QString::fromStdString((disc / "media.sh").string()),
+                           QString::fromStdString(disc.string()), PENNON_MEDIA_TOOL});
+      media.waitForFinished(-1);
+      ASSERT_EQ(media.exitCode(), 0) << example;
+      fs::remove(disc / "media.sh");
+    }
+    QProcess check;
+    check.start(PENNON_CHECK_PROGRAM,
+                {"--werror", QString::fromStdString((disc / "vudur.pmf").string())});
+    check.waitForFinished(-1);
+    EXPECT_EQ(check.exitCode(), 0) << example;
+    EXPECT_EQ(check.readAllStandardOutput().toStdString(), "") << example;
+    fs::remove_all(disc);
+  }
 }
 
 }  // namespace
