@@ -13,7 +13,7 @@ struct CaptionExtent {
   double width = 0;  // twips; more than the label's width where a word does not fit on a line
   double height = 0;
 };
-using MeasureCaption = std::function<CaptionExtent(const FontSpec& font,
-                                                   const std::string& caption, double width)>;
+using MeasureCaption =
+    std::function<CaptionExtent(const FontSpec& font, const std::string& caption, double width)>;
 
 }  // namespace pennon

@@ -1,6 +1,8 @@
 #include "dry_run.h"
 
 #include "diagnostic.h"
+#include "mainwindow/auto_main_design.h"
+#include "menufile/key_table.h"
 #include "menufile/utf8_text.h"
 #include "platform/form.h"
 #include "program_run.h"
@@ -19,10 +21,9 @@ struct Button {
 std::vector<Button> ButtonsOf(Program& program) {
   std::vector<Button> buttons;
   Form& form = program.autoMain().form();
-  for (int b = 1; b <= kExitButtonNumber && form.Loaded(); ++b) {
-    const std::string label = b == kExitButtonNumber ? "exitBut1" : "cmdBut" + std::to_string(b);
-    buttons.push_back({PropText(form.Get(label, Prop::Caption)),
-                       PropBool(form.Get(label, Prop::Visible)),
+  for (int b = 1; b <= kExitButton && form.Loaded(); ++b) {
+    buttons.push_back({PropText(form.Get(ButtonLabel(b), Prop::Caption)),
+                       PropBool(form.Get(ButtonLabel(b), Prop::Visible)),
                        program.autoMain().settings().button(b).command});
   }
   return buttons;
@@ -54,16 +55,16 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
     if (buttons.empty() || (!opened.log.empty() && opened.log.back().starts_with("stops"))) {
       continue;
     }
-    for (int b = 1; b <= kExitButtonNumber; ++b) {
+    for (int b = 1; b <= kExitButton; ++b) {
       const Button& button = buttons[b - 1];
       if (!button.visible) continue;
       const ProgramRun yes = RunProgram(tree, i, b, true);
       std::string does = Joined(yes.log, "nothing");
-      if (b != kExitButtonNumber && LeftChars(button.command, 8) == "SETFILE=") {
+      if (b != kExitButton && LeftChars(button.command, 8) == "SETFILE=") {
         does = "switches to " + EscapeControls(MidChars(button.command, 9)) +
                (yes.log.empty() ? "" : "; then " + does);
       }
-      out << "  " << (b == kExitButtonNumber ? std::string("exit") : "button " + std::to_string(b))
+      out << "  " << (b == kExitButton ? std::string("exit") : "button " + std::to_string(b))
           << " \"" << EscapeControls(button.caption) << "\": " << does << '\n';
       if (yes.asked) {
         const ProgramRun no = RunProgram(tree, i, b, false);

@@ -1,10 +1,10 @@
 #include "medium_inventory.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
+#include "checker_text.h"
 #include "menu_file_check.h"
 
 namespace pennon {
@@ -15,11 +15,6 @@ std::string Separator() {
   return std::string(1, static_cast<char>(fs::path::preferred_separator));
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The names at the root that belong to the program rather than to the menus, in lower case.
 std::set<std::string> ProgramFiles(const fs::path& root) {
   std::set<std::string> names = {"autorun",    "autorun.inf",  "pennon",
@@ -28,10 +23,10 @@ std::set<std::string> ProgramFiles(const fs::path& root) {
   std::ifstream inf(root / "autorun.inf");
   for (std::string line; std::getline(inf, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (Lower(line.substr(0, 5)) == "icon=") {
+    if (AsciiLower(line.substr(0, 5)) == "icon=") {
       std::string icon = line.substr(5);
       if (const std::size_t comma = icon.find(','); comma != std::string::npos) icon.resize(comma);
-      names.insert(Lower(icon));
+      names.insert(AsciiLower(icon));
     }
   }
   return names;
@@ -48,7 +43,7 @@ class Inventory {
     std::sort(entries.begin(), entries.end());
     for (const fs::directory_entry& entry : entries) {
       const std::string name = entry.path().filename().string();
-      if (name.starts_with(".") || skipped.contains(Lower(name))) continue;
+      if (name.starts_with(".") || skipped.contains(AsciiLower(name))) continue;
       const std::string path = Canonical(entry.path());
       if (reached_.contains(path)) continue;
       if (entry.is_directory(ec) && !entry.is_symlink(ec)) {

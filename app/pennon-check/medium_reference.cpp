@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "checker_text.h"
 #include "mainwindow/command_launch.h"
 #include "platform/shell_address.h"
 
@@ -86,9 +87,7 @@ Reference LocateCommand(DiscRunTime& disc, const std::string& command) {
 }
 
 bool IsAddressWithoutScheme(const std::string& command) {
-  std::string head = command.substr(0, 4);
-  for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return head == "www.";
+  return AsciiLower(command.substr(0, 4)) == "www.";
 }
 
 }  // namespace pennon

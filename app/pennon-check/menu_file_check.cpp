@@ -1,10 +1,10 @@
 #include "menu_file_check.h"
 
-#include <cctype>
 #include <filesystem>
 #include <optional>
 
 #include "base/path_rules.h"
+#include "checker_text.h"
 #include "key_suggestion.h"
 #include "mainwindow/command_launch.h"
 #include "medium_reference.h"
@@ -22,23 +22,10 @@
 namespace pennon {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kShown = 48;
-  const std::string shown =
-      CharCount(text) > kShown ? LeftChars(text, kShown) + "..." : std::string(text);
-  return "'" + shown + "'";
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 // The prefix of `text` that equals `prefix` ignoring letter case but not exactly.
 bool HasPrefixInOtherCase(std::string_view text, std::string_view prefix) {
   const std::string head = LeftChars(text, CharCount(prefix));
-  return head != prefix && Lower(head) == Lower(prefix);
+  return head != prefix && AsciiLower(head) == AsciiLower(prefix);
 }
 
 bool IsTrueOrFalse(std::string_view v) {
@@ -391,7 +378,7 @@ void FileChecker::OpenCloseCommand(const std::string& command) {
     }
   }
   for (const std::string_view prefix : {"SETFILE=", "alert:"}) {
-    if (Lower(LeftChars(command, CharCount(prefix))) == Lower(prefix)) {
+    if (AsciiLower(LeftChars(command, CharCount(prefix))) == AsciiLower(prefix)) {
       Warn(std::string(prefix) +
            " works only in a button's command: here the whole text goes to the shell");
     }
@@ -403,8 +390,8 @@ void FileChecker::ExitCommand(const std::string& command) {
   result_.after.exitCommandSet = true;
   if (command == "Exit" || command == "ExitConfirm") return;
   std::string hint;
-  if (Lower(command) == "exit") hint = " (write Exit: letter case counts)";
-  if (Lower(command) == "exitconfirm") hint = " (write ExitConfirm: letter case counts)";
+  if (AsciiLower(command) == "exit") hint = " (write Exit: letter case counts)";
+  if (AsciiLower(command) == "exitconfirm") hint = " (write ExitConfirm: letter case counts)";
   Warn("the exit button's command " + Quoted(command) + " is neither Exit nor ExitConfirm" + hint +
        ": the button shows an error box, then ends the program");
 }

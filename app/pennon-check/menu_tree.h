@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnostic.h"
 #include "caption_measure.h"
+#include "diagnostic.h"
 
 namespace pennon {
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -72,6 +73,7 @@ void StopWindow(pid_t child) {
 }  // namespace
 
 int PreviewMenuWindow(const PreviewRequest& request) {
+  if (!ScreenReachable(std::cerr)) return 2;
   std::ostream& out = *request.out;
   const char* platformSetting = std::getenv("QT_QPA_PLATFORM");
   const std::optional<std::string> platform =

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "disc_files.h"
+#include "mainwindow/auto_main_design.h"
 #include "medium_reference.h"
 #include "menu_file_check.h"
 #include "platform/dispatch.h"
@@ -116,9 +117,7 @@ ProgramRun RunProgram(const TreeReport& tree, std::size_t file, std::optional<in
     if (!done() && splash) splash->Raise([&] { splash->events().Timer("time"); });
   });
   auto click = [&](int button) {
-    const std::string label =
-        button == kExitButtonNumber ? "exitBut1" : "cmdBut" + std::to_string(button);
-    Dispatch(disc, [&] { program.autoMain().Click(label); });
+    Dispatch(disc, [&] { program.autoMain().Click(ButtonLabel(button)); });
   };
   try {
     Dispatch(disc, [&] { program.Main(); });

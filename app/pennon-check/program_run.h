@@ -14,13 +14,10 @@ namespace pennon {
 
 class Program;
 
-// The exit button's number among the buttons.
-inline constexpr int kExitButtonNumber = 13;
-
 struct ProgramRun {
   // What the last step did, in the user's words ("opens …", "asks …", "ends the program").
   std::vector<std::string> log;
-  bool asked = false;   // the last step asked a Yes/No question
+  bool asked = false;    // the last step asked a Yes/No question
   bool stopped = false;  // the program ended or stopped with a run-time error on the way
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checker_text.h"
 #include "mainwindow/command_launch.h"
 #include "medium_reference.h"
 #include "menu_file_check.h"
@@ -38,15 +39,10 @@ bool LacksExecBit(const std::string& hostPath) {
 
 }  // namespace
 
-std::string QuotedName(const std::string& text) {
-  constexpr std::size_t kShown = 48;
-  return "'" + (CharCount(text) > kShown ? LeftChars(text, kShown) + "..." : text) + "'";
-}
-
 std::vector<Finding> CheckNamedFile(DiscRunTime& disc, FileUse use, const std::string& kind,
                                     const std::string& name, const std::string& path) {
   const Reference where = Locate(disc, path);
-  const std::string named = kind + " " + QuotedName(name);
+  const std::string named = kind + " " + Quoted(name);
   if (where.place == Place::Outside) {
     return {{Severity::Error, named + " is not on the medium: " + where.why}};
   }
@@ -76,7 +72,7 @@ std::vector<Finding> CheckNamedFile(DiscRunTime& disc, FileUse use, const std::s
 
 std::vector<Finding> CheckCommandTarget(DiscRunTime& disc, const std::string& command) {
   if (IsAddressWithoutScheme(command)) {
-    return {{Severity::Warning, "the address " + QuotedName(command) +
+    return {{Severity::Warning, "the address " + Quoted(command) +
                                     " has no scheme: the Linux desktop takes it for a file and "
                                     "cannot open it; write https://" +
                                     command}};
@@ -90,7 +86,7 @@ std::vector<Finding> CheckCommandTarget(DiscRunTime& disc, const std::string& co
   if (LeftChars(command, 5) == "path+" && !rest.starts_with("\\") && !rest.starts_with("/")) {
     for (Finding& f : findings) {
       if (f.severity != Severity::Error) continue;
-      f.message = "file " + QuotedName(command) + " names " +
+      f.message = "file " + Quoted(command) + " names " +
                   ShownPath(disc.Find(CommandTarget(command, disc)).hostPath) +
                   ", beside the program's folder rather than in it: path+ adds no separator, "
                   "write path+\\" +

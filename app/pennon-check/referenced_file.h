@@ -25,7 +25,4 @@ std::vector<Finding> CheckNamedFile(DiscRunTime& disc, FileUse use, const std::s
 // What a command does wrong: an address without a scheme, or the checks of the file it opens.
 std::vector<Finding> CheckCommandTarget(DiscRunTime& disc, const std::string& command);
 
-// "'text'", cut after 48 characters, control characters escaped.
-std::string QuotedName(const std::string& text);
-
 }  // namespace pennon

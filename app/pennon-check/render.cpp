@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "mainwindow/auto_main_design.h"
 #include "platform/dispatch.h"
 #include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_run_time.h"
@@ -50,10 +51,7 @@ class MenuRenderer {
     for (std::size_t step = 0; step < path.size(); ++step) {
       arrived = step + 1 == path.size();
       const int button = path[step];
-      Dispatch(runTime, [&] {
-        program.autoMain().Click(button == kExitButtonNumber ? "exitBut1"
-                                                             : "cmdBut" + std::to_string(button));
-      });
+      Dispatch(runTime, [&] { program.autoMain().Click(ButtonLabel(button)); });
     }
     QApplication::processEvents();
     Form& menuWindow = program.autoMain().form();

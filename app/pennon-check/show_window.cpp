@@ -1,6 +1,7 @@
 #include "show_window.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -14,7 +15,17 @@
 namespace pennon {
 namespace fs = std::filesystem;
 
+bool ScreenReachable(std::ostream& err) {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  err << "pennon-check: --show and --preview need a display (DISPLAY or WAYLAND_DISPLAY)\n";
+  return false;
+}
+
 int ShowMenuWindow(const std::string& menuFile, const std::string& root) {
+  if (!ScreenReachable(std::cerr)) return 2;
   std::error_code ec;
   const fs::path absolute = fs::absolute(menuFile, ec);
   const std::string folder = absolute.parent_path().string();

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "checker_text.h"
 #include "menufile/utf8_text.h"
-#include "referenced_file.h"
 
 namespace pennon {
 namespace {
@@ -26,12 +26,6 @@ std::optional<unsigned long> SixHexDigits(std::string_view digits) {
   return value;
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 }  // namespace
 
 std::string ColourHint(std::string_view value) {
@@ -48,7 +42,7 @@ std::string ColourHint(std::string_view value) {
                                                                                {"blue", 16711680},
                                                                                {"yellow", 65535}}};
   for (const auto& [name, number] : kNamed) {
-    if (Lower(value) == name) bgr = number;
+    if (AsciiLower(value) == name) bgr = number;
   }
   if (!bgr) return {};
   char hex[8];
@@ -61,8 +55,8 @@ std::string ColourHint(std::string_view value) {
 std::optional<std::string> TitleCutWarning(std::string_view value) {
   if (LeftChars(value, 9) == "Quillmark" || CharCount(value) <= kTitleChars) return std::nullopt;
   return "the title bar shows the first 30 characters of the title, " +
-         QuotedName(LeftChars(value, kTitleChars)) + ", then \" - Quillmark Pennon 3.0\"; " +
-         QuotedName(MidChars(value, kTitleChars + 1)) + " is cut off";
+         Quoted(LeftChars(value, kTitleChars)) + ", then \" - Quillmark Pennon 3.0\"; " +
+         Quoted(MidChars(value, kTitleChars + 1)) + " is cut off";
 }
 
 }  // namespace pennon

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "checker_text.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "medium_reference.h"
@@ -227,7 +228,7 @@ class WindowChecker {
     // A pixel of the last line's box may go: it is the space below the descenders.
     if (needed.width <= s.width + 0.5 && needed.height <= s.height + kTwipsPerPixel + 0.5) return;
     Warn(LineOf({label.caption, label.fontSize, label.width, label.height}),
-         label.who + "'s caption " + QuotedName(s.caption) + " does not fit its label: in " +
+         label.who + "'s caption " + Quoted(s.caption) + " does not fit its label: in " +
              s.font.name + " " + FormatPropValue(PropValue(s.font.size)) + " pt it needs " +
              Twips(needed.width) + " x " + Twips(needed.height) + " twips, the label is " +
              Twips(s.width) + " x " + Twips(s.height) + "; make the font smaller (" +
@@ -258,7 +259,7 @@ class WindowChecker {
       const Reference where = Locate(disc_, name);
       if (where.place == Place::Medium && where.file.presence == Presence::Missing) {
         Warn(LineOf({"PlaySound="}),
-             "the default " + std::string(use.what) + " " + QuotedName(name) +
+             "the default " + std::string(use.what) + " " + Quoted(name) +
                  " is missing while sounds are on (" + ButtonList(buttons) +
                  "): put it on the medium, name another with " +
                  ButtonKeyText(buttons.front(), use.key) + " or write PlaySound=False",
