@@ -1,7 +1,9 @@
 #include "cli.h"
 
+#include <filesystem>
 #include <optional>
 
+#include "base/version.h"
 #include "dry_run.h"
 #include "platform/language_list.h"
 
@@ -11,25 +13,32 @@ namespace {
 constexpr const char* kUsage =
     "usage: pennon-check [--werror] [--root DIR] [--language LIST] [--dry-run] [--render DIR]\n"
     "                    MENU.pmf...\n"
-    "  Checks each menu file and every file its SETFILE= buttons reach, printing\n"
-    "  file:line:column: error|warning: message [key]\n"
+    "       pennon-check [--root DIR] --show | --preview MENU.pmf\n"
+    "       pennon-check --help | --version\n"
+    "  Checks each menu file, every file its SETFILE= buttons reach and the files of the\n"
+    "  medium, printing file:line:column: error|warning|note: message [key]\n"
     "  --werror      count warnings as errors\n"
-    "  --root DIR    the folder that is the root of the disc (default: the mount point of the\n"
-    "                menu file's folder); root+ commands start there\n"
+    "  --root DIR    the root of the medium (default: the folder of the menu file); every file\n"
+    "                a menu names must lie below it, and root+ commands start there\n"
     "  --language LIST  check what a user with these languages (\"de-AT:de\") gets: each\n"
     "                menu file in its language variant where one exists. Without it, every\n"
     "                variant found beside a menu file (vudur.de.pmf) is checked and compared\n"
     "                with the file\n"
     "  --dry-run     list what each visible button, the exit button and the open command do\n"
-    "  --render DIR  draw the menu file's windows as pennon shows them, nothing opened or\n"
-    "                played, into DIR: menu.png (the menu window after its load), splash.png\n"
-    "                (when the file shows a splash) and about-cd.png (the disc about box);\n"
-    "                one menu file only\n"
-    "Exit status: 0 no error, 1 an error, 2 bad usage.\n";
+    "  --render DIR  draw every menu of the tree as pennon shows it, nothing opened or played,\n"
+    "                into DIR: NAME.png (the menu window after its load), NAME-splash.png (when\n"
+    "                it shows a splash) and NAME-about-cd.png (the disc about box), NAME being\n"
+    "                the menu file's name without .pmf; one menu file on the command line\n"
+    "  --show        open the menu window on the screen, nothing opened or played\n"
+    "  --preview     the same, shown again with a new check whenever a menu file of the tree\n"
+    "                changes on disk; ends when the window is closed\n"
+    "Exit status: 0 no error, 1 an error, 2 bad usage. See pennon-check(1).\n";
 
 struct Arguments {
   bool werror = false;
   bool dryRun = false;
+  bool show = false;
+  bool preview = false;
   std::string renderDir;
   std::string root;
   std::optional<std::vector<std::string>> languages;
@@ -46,6 +55,10 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       parsed.dryRun = true;
     } else if (a == "--language" && hasValue) {
       parsed.languages = ParseLanguageList(args[++i]);
+    } else if (a == "--show") {
+      parsed.show = true;
+    } else if (a == "--preview") {
+      parsed.preview = true;
     } else if ((a == "--root" || a == "--render") && hasValue) {
       (a == "--root" ? parsed.root : parsed.renderDir) = args[++i];
     } else if (a == "--") {
@@ -61,45 +74,90 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       parsed.files.push_back(a);
     }
   }
-  if (parsed.files.empty()) error = "no menu file given";
-  if (!parsed.renderDir.empty() && parsed.files.size() > 1) error = "--render draws one menu file";
+  const bool window = parsed.show || parsed.preview;
+  if (parsed.files.empty()) {
+    error = "no menu file given";
+  } else if (!parsed.renderDir.empty() && parsed.files.size() > 1) {
+    error = "--render draws one menu file";
+  } else if (window && parsed.files.size() > 1) {
+    error = "--show and --preview open one menu file";
+  } else if (parsed.show && parsed.preview) {
+    error = "--show or --preview, not both";
+  } else if (window && (parsed.dryRun || !parsed.renderDir.empty())) {
+    error = "--show and --preview go without --dry-run and --render";
+  }
   return error.empty();
+}
+
+// Prints the diagnostics and, when there are any, their summary. Returns the number of errors
+// and warnings.
+std::pair<int, int> PrintDiagnostics(const TreeReport& tree, std::ostream& out) {
+  int errors = 0, warnings = 0, notes = 0;
+  for (const Diagnostic& d : tree.diagnostics) {
+    out << FormatDiagnostic(d) << '\n';
+    ++(d.severity == Severity::Error ? errors : d.severity == Severity::Warning ? warnings : notes);
+  }
+  if (!tree.diagnostics.empty()) {
+    out << errors << (errors == 1 ? " error, " : " errors, ") << warnings
+        << (warnings == 1 ? " warning" : " warnings");
+    if (notes > 0) out << ", " << notes << (notes == 1 ? " note" : " notes");
+    out << " in " << tree.files.size()
+        << (tree.files.size() == 1 ? " menu file\n" : " menu files\n");
+  }
+  out.flush();
+  return {errors, warnings};
 }
 
 }  // namespace
 
 int RunCheck(const std::vector<std::string>& args, const CheckEnvironment& environment,
              std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << kUsage;
-    return 0;
-  }
+  if (AnswerHelpOrVersion(args, "pennon-check", kUsage, out)) return 0;
   Arguments parsed;
   std::string error;
   if (!Parse(args, parsed, error)) {
     err << "pennon-check: " << error << '\n' << kUsage;
     return 2;
   }
-  if (!parsed.renderDir.empty() && !environment.render) {
-    err << "pennon-check: --render needs a build with the Qt backend\n";
-    return 2;
+  const std::pair<const char*, bool> needsToolkit[] = {
+      {"--render", !parsed.renderDir.empty() && !environment.render},
+      {"--show", parsed.show && !environment.show},
+      {"--preview", parsed.preview && !environment.preview}};
+  for (const auto& [option, missing] : needsToolkit) {
+    if (missing) {
+      err << "pennon-check: " << option << " needs a build with the Qt backend\n";
+      return 2;
+    }
   }
-  const TreeReport tree = CheckMenuTrees(
-      parsed.files, TreeOptions{parsed.root, environment.mountPointOf, parsed.languages});
-  int errors = 0;
-  int warnings = 0;
-  for (const Diagnostic& d : tree.diagnostics) {
-    out << FormatDiagnostic(d) << '\n';
-    ++(d.severity == Severity::Error ? errors : warnings);
+  const TreeOptions options{parsed.root, parsed.languages, environment.measure};
+  if (parsed.show || parsed.preview) {
+    std::error_code ec;
+    const std::string file = parsed.files.front();
+    const std::string root =
+        std::filesystem::absolute(parsed.root.empty()
+                                      ? std::filesystem::absolute(file, ec).parent_path().string()
+                                      : parsed.root,
+                                  ec)
+            .string();
+    if (parsed.show) return environment.show(file, root);
+    return environment.preview({file, root,
+                                [&] {
+                                  const TreeReport tree = CheckMenuTrees(parsed.files, options);
+                                  PrintDiagnostics(tree, out);
+                                  std::vector<std::string> watched;
+                                  for (const TreeFile& f : tree.files) {
+                                    watched.push_back(
+                                        std::filesystem::absolute(f.display, ec).string());
+                                  }
+                                  return watched;
+                                },
+                                &out});
   }
+  const TreeReport tree = CheckMenuTrees(parsed.files, options);
+  const auto [errors, warnings] = PrintDiagnostics(tree, out);
   if (parsed.dryRun) PrintDryRun(tree, out);
   bool rendered = true;
   if (!parsed.renderDir.empty()) rendered = environment.render(tree, parsed.renderDir, err);
-  if (!tree.diagnostics.empty()) {
-    err << errors << (errors == 1 ? " error, " : " errors, ") << warnings
-        << (warnings == 1 ? " warning" : " warnings") << " in " << tree.files.size()
-        << (tree.files.size() == 1 ? " menu file\n" : " menu files\n");
-  }
   return errors > 0 || (parsed.werror && warnings > 0) || !rendered ? 1 : 0;
 }
 

@@ -6,20 +6,37 @@
 #include <string>
 #include <vector>
 
+#include "caption_measure.h"
 #include "menu_tree.h"
 
 namespace pennon {
 
+// What --preview needs to check the tree again at each change.
+struct PreviewRequest {
+  std::string menuFile;  // the top menu file, as given
+  std::string root;      // the medium's root, absolute
+  // Checks the tree again, prints the diagnostics and their summary, and returns the menu
+  // files to watch (host paths).
+  std::function<std::vector<std::string>()> check;
+  std::ostream* out = nullptr;  // where the preview says what it does
+};
+
+// The parts of pennon-check that need a toolkit; each is empty where the program was built
+// without one.
 struct CheckEnvironment {
-  // The mount point of a folder, with a trailing "/": the drive root of a disc on this machine.
-  std::function<std::string(const std::string& folder)> mountPointOf;
-  // Writes the pictures of --render; empty where the program was built without a toolkit.
-  // Returns false with a message on `err` when it could not.
+  // Writes the pictures of --render; returns false with a message on `err` when it could not.
   std::function<bool(const TreeReport& tree, const std::string& dir, std::ostream& err)> render;
+  // Measures captions with the window's fonts.
+  MeasureCaption measure;
+  // --show: the menu window on the screen until it is closed; returns the exit status.
+  std::function<int(const std::string& menuFile, const std::string& root)> show;
+  // --preview: the window, shown again whenever a watched file changes; returns the exit status.
+  std::function<int(const PreviewRequest& request)> preview;
 };
 
 // Runs pennon-check on its arguments (without the program's name). Returns the exit status:
-// 0 no error, 1 an error (or a warning with --werror), 2 bad usage.
+// 0 no error, 1 an error (or a warning with --werror), 2 bad usage. The diagnostics, their
+// summary and the dry run go to `out`; what is wrong with the command line goes to `err`.
 int RunCheck(const std::vector<std::string>& args, const CheckEnvironment& environment,
              std::ostream& out, std::ostream& err);
 

@@ -29,7 +29,12 @@ DiscRunTime::DiscRunTime(const std::string& programFolder, const std::string& ro
   if (!root_.empty() && root_.back() != '/') root_ += '/';
   SetProgramFolder(programFolder);
   paths().SetCurrentDirectory(programFolder);
-  for (char letter = 'A'; letter <= 'Z'; ++letter) paths().MapDrive(letter, root_);
+  // On a host without drive letters, a path with one is looked for on the medium; where the
+  // host has them (Windows), paths keep theirs.
+  const bool hostHasDrives = root_.size() >= 2 && root_[1] == ':';
+  for (char letter = 'A'; letter <= 'Z' && !hostHasDrives; ++letter) {
+    paths().MapDrive(letter, root_);
+  }
 }
 
 FileLookup DiscRunTime::Find(const std::string& path) {
@@ -47,6 +52,12 @@ FileLookup DiscRunTime::Find(const std::string& path) {
   }
   lookup.presence = same ? Presence::Found : Presence::OtherCase;
   return lookup;
+}
+
+void DiscRunTime::MarkReached(const std::string& hostPath) {
+  std::error_code ec;
+  const fs::path canonical = fs::weakly_canonical(hostPath, ec);
+  reached_.insert(ec ? hostPath : canonical.string());
 }
 
 bool LooksLikePictureData(const std::string& bytes) {

@@ -2,6 +2,7 @@
 // lookup of the files the menu names, with the letter case they have on the disc.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/fake/fake_platform.h"
@@ -26,8 +27,13 @@ class DiscRunTime : public FakeRunTime {
   // Finds a path as the program makes it (backslashes, "X:\" for the medium's root).
   FileLookup Find(const std::string& path);
 
+  // The files and folders of the medium that the menus reach, as canonical host paths.
+  void MarkReached(const std::string& hostPath);
+  const std::set<std::string>& reached() const { return reached_; }
+
  private:
   std::string root_;
+  std::set<std::string> reached_;
 };
 
 // True when the bytes begin like a BMP, JPEG, GIF, PNG or icon file.

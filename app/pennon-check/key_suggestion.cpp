@@ -1,9 +1,9 @@
 #include "key_suggestion.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
+#include "checker_text.h"
 #include "menufile/key_table.h"
 
 namespace pennon {
@@ -21,12 +21,6 @@ std::vector<std::string> AllKeys() {
     }
   }
   return keys;
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 std::size_t EditDistance(std::string_view a, std::string_view b) {
@@ -52,7 +46,7 @@ std::optional<std::string> SuggestKey(std::string_view item) {
   const std::string_view written = item.substr(0, equals + 1);
   static const std::vector<std::string> keys = AllKeys();
   for (const std::string& key : keys) {
-    if (Lower(key) == Lower(written)) return key;
+    if (AsciiLower(key) == AsciiLower(written)) return key;
   }
   std::optional<std::string> best;
   std::size_t bestDistance = 3;

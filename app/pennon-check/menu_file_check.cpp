@@ -1,13 +1,14 @@
 #include "menu_file_check.h"
 
-#include <cctype>
 #include <filesystem>
 #include <optional>
 
 #include "base/path_rules.h"
 #include "encoding_check.h"
+#include "checker_text.h"
 #include "key_suggestion.h"
 #include "mainwindow/command_launch.h"
+#include "medium_reference.h"
 #include "menufile/conversions.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
@@ -16,27 +17,16 @@
 #include "movie/avi_movie.h"
 #include "platform/property.h"
 #include "platform/runtime_error.h"
+#include "referenced_file.h"
+#include "value_hints.h"
 
 namespace pennon {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kShown = 48;
-  const std::string shown =
-      CharCount(text) > kShown ? LeftChars(text, kShown) + "..." : std::string(text);
-  return "'" + shown + "'";
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 // The prefix of `text` that equals `prefix` ignoring letter case but not exactly.
 bool HasPrefixInOtherCase(std::string_view text, std::string_view prefix) {
   const std::string head = LeftChars(text, CharCount(prefix));
-  return head != prefix && Lower(head) == Lower(prefix);
+  return head != prefix && AsciiLower(head) == AsciiLower(prefix);
 }
 
 bool IsTrueOrFalse(std::string_view v) {
@@ -87,6 +77,9 @@ class FileChecker {
   }
   void Warn(std::string message) { Report(Severity::Warning, at_, std::move(message), key_); }
   void Fail(std::string message) { Report(Severity::Error, at_, std::move(message), key_); }
+  void ReportAll(const std::vector<Finding>& findings) {
+    for (const Finding& f : findings) Report(f.severity, at_, f.message, key_);
+  }
 
   void Item(const std::string& item);
   void Unrecognised(const std::string& item);
@@ -98,7 +91,7 @@ class FileChecker {
   void ButtonCommand(int button, const std::string& command);
   void OpenCloseCommand(const std::string& command);
   void ExitCommand(const std::string& command);
-  // A file the menu names. Missing or in other letter case is a warning.
+  // A file the menu names: off the medium or missing is an error, other letter case a warning.
   void NamedFile(const std::string& kind, const std::string& name, const std::string& path);
   // A picture pennon loads: missing or not a picture stops it.
   void LoadedPicture(const std::string& name, const std::string& path);
@@ -226,7 +219,7 @@ void FileChecker::BySyntax(const KeyMatch& m) {
         highColours_.push_back({at_, key_, v});
       } else if (auto error = Attempt([&] { ToLongStrict(v); })) {
         Fail("colour " + Quoted(v) + " is not a 32-bit number: pennon stops with run-time error " +
-             std::to_string(error->number()));
+             std::to_string(error->number()) + ColourHint(v));
       }
       break;
     case KeySyntax::Switch:
@@ -267,6 +260,9 @@ void FileChecker::BySyntax(const KeyMatch& m) {
 void FileChecker::WindowKeyRules(const KeyMatch& m) {
   const std::string& v = m.value;
   switch (m.windowKey) {
+    case WindowKey::Title:
+      if (const std::optional<std::string> cut = TitleCutWarning(v)) Warn(*cut);
+      break;
     case WindowKey::ShowSplash: {
       const bool shown = SwitchIsTrue(v);
       if (!firstShowSplash_) {
@@ -360,9 +356,7 @@ void FileChecker::SwitchWithFileValue(const KeyMatch& m, const std::string& kind
 }
 
 void FileChecker::ButtonCommand(int button, const std::string& command) {
-  if (HasPathPrefix(command)) {
-    NamedFile("file", command, ResolveCommandPath(command, disc_));
-  } else if (LeftChars(command, 8) == "SETFILE=") {
+  if (LeftChars(command, 8) == "SETFILE=") {
     result_.switches.push_back({button, MidChars(command, 9), at_.line, at_.column});
   } else if (LeftChars(command, 6) != "alert:") {
     for (const std::string_view prefix : {"path+", "root+", "SETFILE=", "alert:"}) {
@@ -371,12 +365,13 @@ void FileChecker::ButtonCommand(int button, const std::string& command) {
              std::string(prefix) + " (letter case counts): the whole text goes to the shell");
       }
     }
+    ReportAll(CheckCommandTarget(disc_, command));
   }
 }
 
 void FileChecker::OpenCloseCommand(const std::string& command) {
   if (HasPathPrefix(command)) {
-    NamedFile("file", command, ResolveCommandPath(command, disc_));
+    ReportAll(CheckCommandTarget(disc_, command));
     return;
   }
   for (const std::string_view prefix : {"path+", "root+"}) {
@@ -386,35 +381,38 @@ void FileChecker::OpenCloseCommand(const std::string& command) {
     }
   }
   for (const std::string_view prefix : {"SETFILE=", "alert:"}) {
-    if (Lower(LeftChars(command, CharCount(prefix))) == Lower(prefix)) {
+    if (AsciiLower(LeftChars(command, CharCount(prefix))) == AsciiLower(prefix)) {
       Warn(std::string(prefix) +
            " works only in a button's command: here the whole text goes to the shell");
     }
   }
+  ReportAll(CheckCommandTarget(disc_, command));
 }
 
 void FileChecker::ExitCommand(const std::string& command) {
   result_.after.exitCommandSet = true;
   if (command == "Exit" || command == "ExitConfirm") return;
   std::string hint;
-  if (Lower(command) == "exit") hint = " (write Exit: letter case counts)";
-  if (Lower(command) == "exitconfirm") hint = " (write ExitConfirm: letter case counts)";
+  if (AsciiLower(command) == "exit") hint = " (write Exit: letter case counts)";
+  if (AsciiLower(command) == "exitconfirm") hint = " (write ExitConfirm: letter case counts)";
   Warn("the exit button's command " + Quoted(command) + " is neither Exit nor ExitConfirm" + hint +
        ": the button shows an error box, then ends the program");
 }
 
 void FileChecker::NamedFile(const std::string& kind, const std::string& name,
                             const std::string& path) {
-  const FileLookup found = disc_.Find(path);
-  if (found.presence == Presence::Missing) {
-    Warn(kind + " " + Quoted(name) + " is missing (looked for " + ShownPath(found.hostPath) + ")");
-  } else if (found.presence == Presence::OtherCase) {
-    Warn(kind + " " + Quoted(name) + " is present only in other letter case, as " +
-         ShownPath(found.hostPath));
-  }
+  const FileUse use = kind == "sound"     ? FileUse::Sound
+                      : kind == "movie"   ? FileUse::Movie
+                      : kind == "picture" ? FileUse::Picture
+                                          : FileUse::Opened;
+  ReportAll(CheckNamedFile(disc_, use, kind, name, path));
 }
 
 void FileChecker::LoadedPicture(const std::string& name, const std::string& path) {
+  if (const Reference where = Locate(disc_, path); where.place == Place::Outside) {
+    Fail("picture " + Quoted(name) + " is not on the medium: " + where.why);
+    return;
+  }
   const FileLookup found = disc_.Find(path);
   if (found.presence == Presence::Missing) {
     Fail("picture " + Quoted(name) + " is missing (looked for " + ShownPath(found.hostPath) +
@@ -437,7 +435,7 @@ void FileChecker::Finish() {
         Report(Severity::Error, p.at,
                "highcolor " + Quoted(p.value) + " is not a 32-bit number: with HighLight=True " +
                    "pennon stops with run-time error " + std::to_string(error->number()) +
-                   " when the pointer first comes onto the button",
+                   " when the pointer first comes onto the button" + ColourHint(p.value),
                p.key);
       }
     }

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "base/language_variants.h"
 #include "disc_files.h"
 #include "language_variant_check.h"
+#include "medium_inventory.h"
+#include "medium_reference.h"
 #include "menu_file_check.h"
+#include "window_check.h"
 
 namespace pennon {
 namespace fs = std::filesystem;
@@ -53,6 +57,22 @@ void CompareLanguageVariants(TreeReport& report, std::size_t start, DiscRunTime&
   }
 }
 
+// Diagnostics file by file in the tree's order, each file's in line order; notes about the
+// medium's other files after them.
+void SortByFileAndLine(TreeReport& report) {
+  std::map<std::string, std::size_t> order;
+  for (std::size_t i = 0; i < report.files.size(); ++i) order.emplace(report.files[i].display, i);
+  auto rank = [&](const Diagnostic& d) {
+    const auto it = order.find(d.file);
+    return it == order.end() ? report.files.size() : it->second;
+  };
+  std::stable_sort(report.diagnostics.begin(), report.diagnostics.end(),
+                   [&](const Diagnostic& a, const Diagnostic& b) {
+                     if (rank(a) != rank(b)) return rank(a) < rank(b);
+                     return a.line != b.line ? a.line < b.line : a.column < b.column;
+                   });
+}
+
 }  // namespace
 
 TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options) {
@@ -62,7 +82,8 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
     std::error_code ec;
     const fs::path absolute = fs::absolute(first, ec);
     const std::string folder = absolute.parent_path().string();
-    const std::string root = options.root.empty() ? options.mountPointOf(folder) : options.root;
+    const std::string root =
+        options.root.empty() ? folder : fs::absolute(options.root, ec).string();
     DiscRunTime disc(folder, root);
     std::string path = absolute.string();
     std::string display = first;
@@ -72,16 +93,16 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
       path = chosen;
     }
     if (!seen.insert(Identity(disc.Find(path).hostPath)).second) continue;
+    disc.MarkReached(disc.Find(path).hostPath);
 
+    const std::size_t treeBegin = report.files.size();
     std::deque<Pending> queue;
-    const std::size_t treeStart = report.files.size();
     report.files.push_back({display, folder, disc.DriveRoot(), path});
     report.files.back().languages = options.languages.value_or(std::vector<std::string>{});
     queue.push_back({report.files.size() - 1, {}});
     while (!queue.empty()) {
       const Pending next = queue.front();
       queue.pop_front();
-      const std::size_t begin = report.diagnostics.size();
       const MenuFileResult result =
           CheckMenuFile(disc, report.files[next.file].path, report.files[next.file].display,
                         next.carried, report.diagnostics);
@@ -90,6 +111,7 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
       if (!options.languages && report.files[next.file].variantOf < 0) {
         QueueLanguageVariants(report, next.file, disc.Find(report.files[next.file].path).hostPath,
                               seen, [&](std::size_t added) {
+                                disc.MarkReached(disc.Find(report.files[added].path).hostPath);
                                 queue.push_back({added, next.carried});
                               });
       }
@@ -97,12 +119,18 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
         const std::string targetPath =
             options.languages ? ChooseLanguageVariant(disc, s.target, *options.languages)
                               : s.target;
-        const FileLookup target = disc.Find(targetPath);
+        const Reference where = Locate(disc, s.target);
         const std::string key = "CommandButton" + std::to_string(s.button) + ".command=";
         auto report_at = [&](Severity severity, const std::string& message) {
           report.diagnostics.push_back(
               {report.files[next.file].display, s.line, s.column, severity, message, key});
         };
+        if (where.place == Place::Outside) {
+          report_at(Severity::Error,
+                    "the menu file '" + s.target + "' is not on the medium: " + where.why);
+          continue;
+        }
+        const FileLookup target = disc.Find(targetPath);
         if (target.presence == Presence::Missing) {
           report_at(Severity::Error, "the menu file '" + s.target +
                                          "' cannot be opened (looked for " +
@@ -110,6 +138,7 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
                                          "): a click stops pennon with run-time error 53");
           continue;
         }
+        disc.MarkReached(target.hostPath);
         if (target.presence == Presence::OtherCase) {
           report_at(Severity::Warning, "the menu file '" + s.target +
                                            "' is present only in other letter case, as " +
@@ -121,13 +150,17 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
         report.files.back().languages = report.files[next.file].languages;
         queue.push_back({report.files.size() - 1, result.after});
       }
-      std::stable_sort(report.diagnostics.begin() + static_cast<std::ptrdiff_t>(begin),
-                       report.diagnostics.end(), [](const Diagnostic& a, const Diagnostic& b) {
-                         return a.line != b.line ? a.line < b.line : a.column < b.column;
-                       });
     }
-    CompareLanguageVariants(report, treeStart, disc);
+    for (std::size_t i = treeBegin; i < report.files.size(); ++i) {
+      if (report.files[i].opened) CheckLoadedWindow(report, i, disc, options.measure);
+    }
+    if (report.files[treeBegin].opened) {
+      const std::vector<Diagnostic> notes = UnreachedFiles(root, disc.reached());
+      report.diagnostics.insert(report.diagnostics.end(), notes.begin(), notes.end());
+    }
+    CompareLanguageVariants(report, treeBegin, disc);
   }
+  SortByFileAndLine(report);
   return report;
 }
 

@@ -6,18 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "caption_measure.h"
 #include "diagnostic.h"
 
 namespace pennon {
 
 struct TreeOptions {
-  // The host folder that stands for the root of the program's drive; empty: `mountPointOf` of
-  // the program's folder.
+  // The host folder that is the root of the medium (and of the program's drive, where "root+"
+  // commands start); empty: the folder of each tree's first file.
   std::string root;
-  std::function<std::string(const std::string& folder)> mountPointOf;
   // --language: the tree a user with these languages gets, every file in its variant where
   // one exists. Unset: every file and each of its language variants, compared with it.
   std::optional<std::vector<std::string>> languages;
+  // Measures captions with the window's fonts; empty: captions are not measured.
+  MeasureCaption measure;
 };
 
 struct TreeFile {
@@ -38,6 +40,8 @@ struct TreeReport {
   std::vector<Diagnostic> diagnostics;  // file by file, in line order within each
 };
 
+// Checks each file and the files its buttons switch to, each once; then the window each of them
+// loads, and the files on the medium that none of them reaches.
 TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options);
 
 }  // namespace pennon

@@ -16,11 +16,12 @@ namespace {
 // inside that Show's loop.
 class CapturingForm final : public ForwardingForm {
  public:
-  CapturingForm(std::unique_ptr<Form> inner, const RenderUi::Capture& capture)
-      : ForwardingForm(std::move(inner)), capture_(capture) {}
+  CapturingForm(std::unique_ptr<Form> inner, const RenderUi::Capture& capture,
+                const bool& capturing)
+      : ForwardingForm(std::move(inner)), capture_(capture), capturing_(capturing) {}
 
   void Show(ShowMode mode, const Form* owner) override {
-    if (mode != ShowMode::Modal) {
+    if (mode != ShowMode::Modal || !capturing_) {
       ForwardingForm::Show(mode, owner);
       return;
     }
@@ -46,6 +47,7 @@ class CapturingForm final : public ForwardingForm {
   }
 
   const RenderUi::Capture& capture_;
+  const bool& capturing_;
   unsigned modalShows_ = 0;
 };
 
@@ -57,23 +59,25 @@ MciReply SilentDevices::SendString(const std::string&) {
 }
 
 std::unique_ptr<Form> RenderUi::CreateForm(const FormDesign& design, FormEvents& events) {
-  return std::make_unique<CapturingForm>(ForwardingUi::CreateForm(design, events), capture_);
+  return std::make_unique<CapturingForm>(ForwardingUi::CreateForm(design, events), capture_,
+                                         capturing_);
 }
 
 void RenderRunTime::End() {
-  Stop("pennon would end during its start-up, with nothing more to draw");
+  if (endIsNormal_) Stop("", 0);
+  Stop("pennon would end during its start-up, with nothing more to draw", 1);
 }
 
 void RenderRunTime::Fail(const RuntimeError& error) {
-  Stop("pennon would stop with this run-time error: " + error.BoxText());
+  Stop("pennon would stop with this run-time error: " + error.BoxText(), 1);
 }
 
-void RenderRunTime::Stop(const std::string& why) {
-  err_ << "pennon-check: --render: " << why << '\n';
+void RenderRunTime::Stop(const std::string& why, int status) {
+  if (!why.empty()) err_ << "pennon-check: " << prefix_ << why << '\n';
   err_.flush();
   std::fflush(nullptr);
   // The backend's windows are in the middle of their events: leave at once, as pennon does.
-  std::_Exit(1);
+  std::_Exit(status);
 }
 
 }  // namespace pennon

@@ -27,34 +27,48 @@ class SilentDevices final : public Shell, public Sound, public Mci {
 
 // The backend's windows, with every message box answered OK at once. A window shown modal is
 // handed to `capture` as soon as it is on the screen and then unloaded, which ends its Show.
+// Once `Release` is called, boxes and modal windows wait for a person again.
 class RenderUi final : public ForwardingUi {
  public:
   using Capture = std::function<void(const std::string& formName, QWidget& window)>;
   RenderUi(Ui& inner, Capture capture) : ForwardingUi(inner), capture_(std::move(capture)) {}
 
   std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
-  int MsgBox(const std::string&, int, const std::string&) override { return kAnswerOk; }
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+    return capturing_ ? kAnswerOk : ForwardingUi::MsgBox(prompt, style, title);
+  }
+  void Release() { capturing_ = false; }
 
  private:
   Capture capture_;
+  bool capturing_ = true;
 };
 
-// The backend's run time on the disc root that the check used. Where pennon would end (End, or
-// the run-time error box) there is nothing more to draw: a line on `err` and status 1.
+// The backend's run time on the disc root that the check used. Where pennon would stop with its
+// run-time error box there is nothing more to draw: a line on `err` (after `prefix`, naming the
+// option) and status 1. Where it would end, the same during --render; a window shown to the
+// author (`endIsNormal`) just ends, with status 0.
 class RenderRunTime final : public ForwardingRunTime {
  public:
-  RenderRunTime(RunTime& inner, std::string driveRoot, std::ostream& err)
-      : ForwardingRunTime(inner), driveRoot_(std::move(driveRoot)), err_(err) {}
+  RenderRunTime(RunTime& inner, std::string driveRoot, std::ostream& err, std::string prefix,
+                bool endIsNormal = false)
+      : ForwardingRunTime(inner),
+        driveRoot_(std::move(driveRoot)),
+        err_(err),
+        prefix_(std::move(prefix)),
+        endIsNormal_(endIsNormal) {}
 
   std::string DriveRoot() override { return driveRoot_; }
   [[noreturn]] void End() override;
   [[noreturn]] void Fail(const RuntimeError& error) override;
 
  private:
-  [[noreturn]] void Stop(const std::string& why);
+  [[noreturn]] void Stop(const std::string& why, int status);
 
   std::string driveRoot_;
   std::ostream& err_;
+  std::string prefix_;
+  bool endIsNormal_;
 };
 
 }  // namespace pennon

@@ -1,5 +1,6 @@
-// pennon-check.exe: the checks and the dry run of pennon-check on Windows. Drawing the windows
-// (--render) needs the Qt backend and is not part of this build.
+// pennon-check.exe: the checks and the dry run of pennon-check on Windows. Drawing, showing and
+// measuring with the windows' fonts (--render, --show, --preview, captions that do not fit) need
+// the Qt backend and are not part of this build.
 #include <windows.h>
 // After windows.h:
 #include <shellapi.h>
@@ -23,17 +24,9 @@ std::vector<std::string> Arguments() {
   return args;
 }
 
-// The root of the medium that holds a folder: its drive ("D:/"); a folder without a drive
-// letter is its own root.
-std::string DriveOf(const std::string& folder) {
-  if (folder.size() >= 2 && folder[1] == ':') return folder.substr(0, 2) + "/";
-  return folder;
-}
-
 }  // namespace
 
 int main() {
-  pennon::CheckEnvironment environment;
-  environment.mountPointOf = DriveOf;
+  const pennon::CheckEnvironment environment;
   return pennon::RunCheck(Arguments(), environment, std::cout, std::cerr);
 }

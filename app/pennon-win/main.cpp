@@ -1,15 +1,21 @@
 // pennon.exe: the start-up menu on the native Windows backend. PENNON_TRACE=1 writes the trace
 // to the standard error handle, where there is one (under Wine, or with a redirection).
 #include <windows.h>
+// After windows.h:
+#include <shellapi.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "base/version.h"
 #include "platform/dispatch.h"
 #include "platform/trace.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_text.h"
 #include "startup/program.h"
 
 namespace {
@@ -22,9 +28,38 @@ void WriteTraceLine(const std::string& line) {
             nullptr);
 }
 
+constexpr const char* kUsage =
+    "usage: pennon.exe [MENU.pmf]\n"
+    "       pennon.exe /debug PATH\\MENU.pmf\n"
+    "       pennon.exe --help | --version\n"
+    "Shows the menu window that a menu file describes: vudur.pmf, or the file named, from the\n"
+    "folder the program is in. /debug takes the path as given and reports each line it does not\n"
+    "understand.\n";
+
+// Answers --help and --version: on standard output where there is one (a redirection), else in
+// a message box, as a program without a console does.
+bool AnsweredHelpOrVersion() {
+  int count = 0;
+  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) args.push_back(pennon::Utf8(words[i]));
+  LocalFree(words);
+  std::ostringstream answer;
+  if (!pennon::AnswerHelpOrVersion(args, "pennon", kUsage, answer)) return false;
+  const std::string text = answer.str();
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD written = 0;
+  if (out == nullptr || out == INVALID_HANDLE_VALUE ||
+      !WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) {
+    MessageBoxW(nullptr, pennon::Wide(text).c_str(), L"Pennon", MB_OK | MB_ICONINFORMATION);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main() {
+  if (AnsweredHelpOrVersion()) return 0;
   pennon::Win32Platform win32;
   const char* traceSetting = std::getenv("PENNON_TRACE");
   std::unique_ptr<pennon::TracingPlatform> trace;

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "base/version.h"
 
 #include "platform/dispatch.h"
 #include "platform/qt/qt_first_paint.h"
@@ -16,7 +20,22 @@
 #include "platform/trace.h"
 #include "startup/program.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: pennon [MENU.pmf]\n"
+    "       pennon /debug PATH/MENU.pmf\n"
+    "       pennon --help | --version\n"
+    "Shows the menu window that a menu file describes: vudur.pmf, or the file named, from the\n"
+    "folder the program is in. /debug takes the path as given and reports each line it does not\n"
+    "understand. PENNON_TRACE=1 writes each call to the window system on standard error.\n"
+    "Exit status: 0 the menu ended, 1 a run-time error. See pennon(1).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answered before the application object exists: no display is needed for them.
+  if (pennon::AnswerHelpOrVersion({argv + 1, argv + argc}, "pennon", kUsage, std::cout)) return 0;
   pennon::QtPlatform qt(argc, argv);
   std::unique_ptr<pennon::TracingPlatform> trace;
   if (pennon::EnvironmentSwitchOn("PENNON_TRACE")) {

@@ -16,10 +16,13 @@ std::string ResolveCommandPath(const std::string& command, RunTime& runTime) {
   return JoinDroppingDoubledSeparator(folder, MidChars(command, 6));
 }
 
+std::string CommandTarget(const std::string& command, RunTime& runTime) {
+  return HasPathPrefix(command) ? ResolveCommandPath(command, runTime) : command;
+}
+
 void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command) {
-  const std::string file =
-      HasPathPrefix(command) ? ResolveCommandPath(command, platform.runTime) : command;
-  platform.shell.ShellOpen(owner, "Open", file, "", platform.runTime.ProgramFolder(), 1);
+  platform.shell.ShellOpen(owner, "Open", CommandTarget(command, platform.runTime), "",
+                           platform.runTime.ProgramFolder(), 1);
 }
 
 }  // namespace pennon

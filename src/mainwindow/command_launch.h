@@ -14,6 +14,10 @@ bool HasPathPrefix(const std::string& command);
 // followed directly by the rest; one separator is dropped where both would stand.
 std::string ResolveCommandPath(const std::string& command, RunTime& runTime);
 
+// The file or address the shell is given for a command: a "path+" or "root+" command resolved,
+// any other text as written.
+std::string CommandTarget(const std::string& command, RunTime& runTime);
+
 // Opens a command through the shell: a "path+" or "root+" command resolved first, any other text
 // as written; the program's folder is the working directory. Never waits, reports nothing.
 void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command);

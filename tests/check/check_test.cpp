@@ -3,77 +3,13 @@
 // statuses with what the tool says of bad usage, and the dry run.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
-#include "cli.h"
+#include "check_support.h"
 
 namespace pennon {
 namespace {
-namespace fs = std::filesystem;
-
-// A disc folder of its own for each test, holding the files it is given.
-class Disc {
- public:
-  explicit Disc(const std::map<std::string, std::string>& files) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    root_ = fs::temp_directory_path() / ("pennon-check-" + name);
-    fs::remove_all(root_);
-    for (const auto& [path, text] : files) Write(path, text);
-  }
-  ~Disc() { fs::remove_all(root_); }
-
-  void Write(const std::string& path, const std::string& text) const {
-    fs::create_directories((root_ / path).parent_path());
-    std::ofstream(root_ / path, std::ios::binary) << text;
-  }
-  std::string operator/(const std::string& path) const { return (root_ / path).string(); }
-  std::string root() const { return root_.string(); }
-
- private:
-  fs::path root_;
-};
-
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result Check(const Disc& disc, std::vector<std::string> args) {
-  CheckEnvironment environment;
-  environment.mountPointOf = [](const std::string&) { return std::string("/"); };
-  for (std::string& a : args) {
-    if (a.ends_with(".pmf")) a = disc / a;
-  }
-  args.insert(args.begin(), {"--root", disc.root()});
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCheck(args, environment, out, err);
-  return {status, out.str(), err.str()};
-}
-
-// Each diagnostic as the author reads it, "file:line:column: severity: message [key]": the file
-// named from the disc's folder, and that folder written $ where a message names it.
-std::vector<std::string> Findings(const Disc& disc, const std::string& output) {
-  std::vector<std::string> findings;
-  std::istringstream lines(output);
-  const std::string folder = disc.root();
-  for (std::string line; std::getline(lines, line);) {
-    for (std::size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at)) {
-      line.replace(at, folder.size(), "$");
-    }
-    if (line.starts_with("$/")) line.erase(0, 2);
-    findings.push_back(line);
-  }
-  return findings;
-}
 
 struct Case {
   const char* name;
@@ -82,8 +18,6 @@ struct Case {
   std::vector<std::string> findings;
 };
 
-// Every menu below ends its lines with CR LF, as discs authored on Windows do.
-const std::string kExit = "ExitButton1.command=Exit\r\n";
 const std::string kBmp = std::string("BM") + std::string(60, '\0');
 
 const std::vector<Case> kCases = {
@@ -94,7 +28,8 @@ const std::vector<Case> kCases = {
          kExit,
      {},
      {"vudur.pmf:1:1: error: colour 'red' is not a 32-bit number: pennon stops with run-time error "
-      "13 [BigBan.color=]",
+      "13; write 255 (or &H0000FF) for red: a colour is one number whose bytes run blue, green, "
+      "red, the other way round from #RRGGBB [BigBan.color=]",
       "vudur.pmf:2:1: error: font size 'big' is not a number: pennon stops with run-time error 13 "
       "[CommandButton2.fontsize=]",
       "vudur.pmf:3:1: error: font size '4000' is outside 0 to 2048 points: pennon stops with "
@@ -107,8 +42,9 @@ const std::vector<Case> kCases = {
      "CommandButton3.highcolor=blue\r\nHighLight=True\r\nCommandButton4.highcolor=&HFF\r\n" + kExit,
      {},
      {"vudur.pmf:1:1: error: highcolor 'blue' is not a 32-bit number: with HighLight=True pennon "
-      "stops with run-time error 13 when the pointer first comes onto the button "
-      "[CommandButton3.highcolor=]"}},
+      "stops with run-time error 13 when the pointer first comes onto the button; write 16711680 "
+      "(or &HFF0000) for blue: a colour is one number whose bytes run blue, green, red, the other "
+      "way round from #RRGGBB [CommandButton3.highcolor=]"}},
     {"highcolor word without HighLight", "CommandButton3.highcolor=blue\r\n" + kExit, {}, {}},
     {"empty file",
      "",
@@ -116,7 +52,7 @@ const std::vector<Case> kCases = {
      {"vudur.pmf:1:1: error: the file holds no entry: pennon stops with run-time error 62 (Input "
       "past end of file)"}},
     {"unterminated quote",
-     kExit + "  \"Title=abc\r\n",
+     "ExitButton1.command=Exit\r\n  \"Title=abc\r\n",
      {},
      {"vudur.pmf:2:3: error: a double quote opens an item that no quote closes: pennon stops with "
       "run-time error 62 (Input past end of file)"}},
@@ -140,7 +76,7 @@ const std::vector<Case> kCases = {
      {{"b.pmf", "ShowSplash=False\r\nSplashPic=gone.bmp\r\n"}},
      {"vudur.pmf:1:1: error: picture 'gone.bmp' is missing (looked for $/gone.bmp): pennon stops "
       "with run-time error 53 [SplashPic=]",
-      "b.pmf:2:1: warning: picture 'gone.bmp' is missing (looked for $/gone.bmp) [SplashPic=]"}},
+      "b.pmf:2:1: error: picture 'gone.bmp' is missing (looked for $/gone.bmp) [SplashPic=]"}},
     {"unrecognised items and suggestions",
      "title=x\r\nCommandButon1.caption=Go\r\nShowSplash True\r\n\r\nTitle=My Menu, Volume 2\r\n"
      "Title=a,\r\n" +
@@ -191,14 +127,22 @@ const std::vector<Case> kCases = {
      {},
      {"vudur.pmf:1:1: warning: 'Path+' is not the prefix path+ (letter case counts): the whole "
       "text goes to the shell [CommandButton1.command=]",
+      "vudur.pmf:1:1: error: file 'Path+\\a.txt' is missing (looked for $/Path+/a.txt) "
+      "[CommandButton1.command=]",
       "vudur.pmf:2:1: warning: 'Alert:' is not the prefix alert: (letter case counts): the whole "
       "text goes to the shell [CommandButton2.command=]",
       "vudur.pmf:3:1: warning: 'setfile=' is not the prefix SETFILE= (letter case counts): the "
       "whole text goes to the shell [CommandButton3.command=]",
+      "vudur.pmf:3:1: error: file 'setfile=b.pmf' is missing (looked for $/setfile=b.pmf) "
+      "[CommandButton3.command=]",
       "vudur.pmf:4:1: warning: 'ROOT+' is not the prefix root+ (letter case counts): the whole "
       "text goes to the shell [RunOnClose=]",
+      "vudur.pmf:4:1: error: file 'ROOT+\\a.txt' is missing (looked for $/ROOT+/a.txt) "
+      "[RunOnClose=]",
       "vudur.pmf:5:1: warning: SETFILE= works only in a button's command: here the whole text goes "
-      "to the shell [RunOnOpen=]"}},
+      "to the shell [RunOnOpen=]",
+      "vudur.pmf:5:1: error: file 'SETFILE=b.pmf' is missing (looked for $/SETFILE=b.pmf) "
+      "[RunOnOpen=]"}},
     {"files named by commands, sounds and the movie",
      "CommandButton1.command=path+\\docs\\a.txt\r\nCommandButton2.command=path+\\DOCS\\A.TXT\r\n"
      "CommandButton3.command=root+\\setup.exe\r\nCommandButton4.command=path+\\gone.txt\r\n"
@@ -208,22 +152,24 @@ const std::vector<Case> kCases = {
          kExit,
      {{"docs/a.txt", "a"},
       {"setup.exe", "x"},
-      {"click.wav", "RIFF"},
-      {"welcome.wav", "RIFF"},
+      {"click.wav", Wav()},
+      {"welcome.wav", Wav()},
       {"intro.avi", "RIFF"}},
      {"vudur.pmf:2:1: warning: file 'path+\\DOCS\\A.TXT' is present only in other letter case, as "
       "$/docs/a.txt [CommandButton2.command=]",
-      "vudur.pmf:4:1: warning: file 'path+\\gone.txt' is missing (looked for $/gone.txt) "
+      "vudur.pmf:4:1: error: file 'path+\\gone.txt' is missing (looked for $/gone.txt) "
       "[CommandButton4.command=]",
       "vudur.pmf:6:1: warning: sound 'Click.wav' is present only in other letter case, as "
       "$/click.wav [CommandButton5.clicksound=]",
-      "vudur.pmf:7:1: warning: sound 'loop.wav' is missing (looked for $/loop.wav) [BgSound=]",
+      "vudur.pmf:7:1: error: sound 'loop.wav' is missing (looked for $/loop.wav) [BgSound=]",
       "vudur.pmf:8:1: warning: the character after True is skipped, whatever it is: the sound is "
       "'elcome.wav' [WelcomeSound=]",
-      "vudur.pmf:8:1: warning: sound 'elcome.wav' is missing (looked for $/elcome.wav) "
-      "[WelcomeSound=]"}},
+      "vudur.pmf:8:1: error: sound 'elcome.wav' is missing (looked for $/elcome.wav) "
+      "[WelcomeSound=]",
+      "welcome.wav: note: no menu reaches this file"}},
     {"exit command",
-     "ExitButton1.command=exit\r\nExitButton1.command=Quit\r\nExitButton1.command=ExitConfirm\r\n",
+     "ExitButton1.command=exit\r\nExitButton1.command=Quit\r\nExitButton1.command=ExitConfirm\r\n" +
+         kQuiet,
      {},
      {"vudur.pmf:1:1: warning: the exit button's command 'exit' is neither Exit nor ExitConfirm "
       "(write Exit: letter case counts): the button shows an error box, then ends the program "
@@ -231,7 +177,7 @@ const std::vector<Case> kCases = {
       "vudur.pmf:2:1: warning: the exit button's command 'Quit' is neither Exit nor ExitConfirm: "
       "the button shows an error box, then ends the program [ExitButton1.command=]"}},
     {"no exit command",
-     "Title=x\r\n",
+     "Title=x\r\n" + kQuiet,
      {},
      {"vudur.pmf:1:1: warning: no ExitButton1.command=: the exit button shows an error box, then "
       "ends the program [ExitButton1.command=]"}},
@@ -254,7 +200,8 @@ const std::vector<Case> kCases = {
          kExit,
      {{"b.pmf",
        "CommandButton1.command=SETFILE=vudur.pmf\r\nCommandButton2.command=SETFILE=b.pmf\r\n"
-       "Title=c,d\r\n"}},
+       "Title=c,d\r\n" +
+           kQuiet}},
      {"vudur.pmf:3:9: warning: a comma ended the value of Title= here; 'b' is read as an entry of "
       "its own and not recognised: put the whole entry in double quotes [Title=]",
       "b.pmf:3:9: warning: a comma ended the value of Title= here; 'd' is read as an entry of its "
@@ -303,39 +250,69 @@ TEST(CheckExitStatus, WarningsCountOnlyWithWerrorAndBadUsageIsTwo) {
   EXPECT_EQ(Check(disc, {"missing.pmf"}).status, 1);
 }
 
-// What the author reads on the error stream: the summary after a check, or what was wrong with
-// the command line followed by the usage.
-TEST(CheckExitStatus, TheErrorStreamSaysWhatWasWrong) {
-  Disc disc({{"vudur.pmf", "UnderLine=true\r\nBigBan.color=red\r\n" + kExit}, {"ok.pmf", kExit}});
+// The diagnostics and their summary go to one stream, so that they stay in order in a pipe or a
+// file; what was wrong with the command line goes to the error stream, followed by the usage.
+TEST(CheckExitStatus, TheSummaryFollowsTheDiagnosticsAndUsageErrorsGoToTheErrorStream) {
+  Disc disc({{"vudur.pmf", "UnderLine=true\r\nBigBan.color=red\r\n" + kExit}});
   struct UsageCase {
     std::vector<std::string> args;
-    std::string firstLine;
+    std::string lastLine;  // of the output
+    std::string firstError;
     bool usage;
   };
   const std::vector<UsageCase> cases = {
-      {{"ok.pmf"}, "", false},  // a clean check says nothing
-      {{"vudur.pmf"}, "1 error, 1 warning in 1 menu file", false},
-      {{"--frobnicate", "vudur.pmf"}, "pennon-check: unknown option --frobnicate", true},
-      {{}, "pennon-check: no menu file given", true},
-      {{"vudur.pmf", "--render"}, "pennon-check: --render needs a folder", true},
+      {{"vudur.pmf"}, "1 error, 1 warning in 1 menu file", "", false},
+      {{"--frobnicate", "vudur.pmf"}, "", "pennon-check: unknown option --frobnicate", true},
+      {{}, "", "pennon-check: no menu file given", true},
+      {{"vudur.pmf", "--render"}, "", "pennon-check: --render needs a folder", true},
+      {{"--show", "vudur.pmf", "vudur.pmf"},
+       "",
+       "pennon-check: --show and --preview open one menu file",
+       true},
+      {{"--preview", "--dry-run", "vudur.pmf"},
+       "",
+       "pennon-check: --show and --preview go without --dry-run and --render",
+       true},
+      {{"--show", "vudur.pmf"},
+       "",
+       "pennon-check: --show needs a build with the Qt backend",
+       false},
   };
   for (const UsageCase& c : cases) {
     const Result result = Check(disc, c.args);
+    std::string last;
+    std::istringstream out(result.out);
+    for (std::string line; std::getline(out, line);) last = line;
+    EXPECT_EQ(last, c.lastLine) << result.out;
     std::istringstream err(result.err);
     std::string first, second;
     std::getline(err, first);
     std::getline(err, second);
-    EXPECT_EQ(first, c.firstLine) << result.err;
+    EXPECT_EQ(first, c.firstError) << result.err;
     EXPECT_EQ(second.starts_with("usage: pennon-check "), c.usage) << result.err;
   }
+  const Result clean = Check(Disc({{"vudur.pmf", kExit}}), {"vudur.pmf"});
+  EXPECT_EQ(clean.out + clean.err, "") << "a clean check says nothing";
   EXPECT_EQ(Findings(disc, Check(disc, {"missing.pmf"}).out),
             std::vector<std::string>{"missing.pmf:1:1: error: cannot open the menu file "
-                                     "($/missing.pmf): pennon stops with run-time error 53"});
+                                     "($/missing.pmf): pennon stops with run-time error 53"})
+      << "nothing more is said of a medium whose menu cannot be read";
+}
+
+TEST(CheckExitStatus, HelpAndVersionOnTheOutputWithStatusZero) {
+  for (const char* option : {"--help", "--version"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck({option}, CheckEnvironment{}, out, err), 0) << option;
+    EXPECT_TRUE(out.str().starts_with(option == std::string("--help") ? "usage: pennon-check "
+                                                                      : "pennon-check (Pennon) "))
+        << out.str();
+    EXPECT_EQ(err.str(), "");
+  }
 }
 
 TEST(CheckExitStatus, EachFileOfSeveralArgumentsOnce) {
   Disc disc({{"vudur.pmf", "CommandButton1.command=SETFILE=b.pmf\r\n" + kExit},
-             {"b.pmf", "UnderLine=yes\r\n"}});
+             {"b.pmf", "UnderLine=yes\r\n" + kQuiet}});
   const Result result = Check(disc, {"vudur.pmf", "b.pmf"});
   EXPECT_EQ(Findings(disc, result.out),
             std::vector<std::string>{"b.pmf:1:1: warning: 'yes' is not exactly True or False: it "

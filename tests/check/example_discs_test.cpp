@@ -30,9 +30,9 @@ TEST_P(ExampleDisc, PassesWithWerrorAndNoFinding) {
     const std::string command = "bash '" + (disc_ / "media.sh").string() + "' '" + disc_.string() +
                                 "' '" PENNON_MEDIA_TOOL "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    fs::remove(disc_ / "media.sh");  // it makes the medium's files and stays off it
   }
-  CheckEnvironment environment;
-  environment.mountPointOf = [](const std::string&) { return std::string("/"); };
+  const CheckEnvironment environment;
   std::ostringstream out;
   std::ostringstream err;
   const int status =

@@ -26,6 +26,7 @@ media::Rgb BackgroundPixel(int x, int y) {
 
 struct CheckRun {
   int status = -1;
+  std::string out;
   std::string err;
 };
 
@@ -64,6 +65,7 @@ class RenderTest : public ::testing::Test {
     check.waitForFinished(-1);
     CheckRun run;
     run.status = check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1;
+    run.out = check.readAllStandardOutput().toStdString();
     run.err = check.readAllStandardError().toStdString();
     return run;
   }
@@ -91,32 +93,32 @@ TEST_F(RenderTest, EachWindowAtItsSizeWithTheBackgroundPictureInPlace) {
     QSize size;
   };
   // 9000 x 6000 twips less the frame; the splash 5985 x 6000 twips without one.
-  for (const Case& c : {Case{"menu.png", {594, 371}}, Case{"splash.png", {399, 400}},
-                        Case{"about-cd.png", {312, 154}}}) {
+  for (const Case& c : {Case{"vudur.png", {594, 371}}, Case{"vudur-splash.png", {399, 400}},
+                        Case{"vudur-about-cd.png", {312, 154}}}) {
     EXPECT_EQ(Picture(c.picture).size(), c.size) << c.picture;
   }
-  const QImage menu = Picture("menu.png");
+  const QImage menu = Picture("vudur.png");
   const media::Rgb expected = BackgroundPixel(5, 5);
   EXPECT_EQ(menu.pixelColor(5, 5), QColor(expected.r, expected.g, expected.b));
-  EXPECT_EQ(Picture("splash.png").pixelColor(5, 5), QColor(200, 180, 120))
+  EXPECT_EQ(Picture("vudur-splash.png").pixelColor(5, 5), QColor(200, 180, 120))
       << "the splash shows its picture";
 }
 
 TEST_F(RenderTest, NoSplashPictureWhenTheFileShowsNone) {
   const CheckRun run = Render(With({"Title=Harbour"}));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_FALSE(Picture("menu.png").isNull());
-  EXPECT_FALSE(Picture("about-cd.png").isNull());
-  EXPECT_FALSE(fs::exists(out() / "splash.png"));
+  EXPECT_FALSE(Picture("vudur.png").isNull());
+  EXPECT_FALSE(Picture("vudur-about-cd.png").isNull());
+  EXPECT_FALSE(fs::exists(out() / "vudur-splash.png"));
 }
 
 TEST_F(RenderTest, NothingStartedAndNoBoxWaitsForAnAnswer) {
   Write("mark.sh", "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
   fs::permissions(disc() / "mark.sh", fs::perms::owner_exec, fs::perm_options::add);
   const CheckRun run = Render(With({"Title=Harbour", "WelcomeNote=Welcome aboard",
-                                    "RunOnOpen=path+mark.sh", "ShowSplash=True"}));
+                                    "RunOnOpen=path+\\mark.sh", "ShowSplash=True"}));
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_FALSE(Picture("menu.png").isNull());
+  EXPECT_FALSE(Picture("vudur.png").isNull());
   EXPECT_FALSE(fs::exists(disc() / "started")) << "the open command was started";
 }
 
@@ -125,7 +127,49 @@ TEST_F(RenderTest, WherePennonWouldStopThereIsNoPictureAndStatusOne) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("--render: pennon would stop with this run-time error"), std::string::npos)
       << run.err;
-  EXPECT_FALSE(fs::exists(out() / "menu.png"));
+  EXPECT_FALSE(fs::exists(out() / "vudur.png"));
+}
+
+// Every menu the tree reaches, in one run, each as the clicks that reach it leave the window: the
+// picture switch and the splash that the first file turns on stay on for the files after it.
+TEST_F(RenderTest, EveryMenuOfTheTreeWithWhatTheFileBeforeItLeaves) {
+  Write("b.pmf",
+        "Main.BackPicture=backdrop.bmp\r\nCommandButton2.command=SETFILE=c.pmf\r\n"
+        "ExitButton1.command=Exit\r\n");
+  Write("c.pmf", "Title=Third\r\nExitButton1.command=Exit\r\n");
+  const CheckRun run =
+      Render(With({"Title=Harbour", "Main.HavePicture=True", "ShowSplash=True",
+                   "SplashPic=splash.bmp", "CommandButton1.command=SETFILE=b.pmf"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* picture :
+       {"vudur.png", "vudur-splash.png", "vudur-about-cd.png", "b.png", "b-splash.png",
+        "b-about-cd.png", "c.png", "c-splash.png", "c-about-cd.png"}) {
+    EXPECT_FALSE(Picture(picture).isNull()) << picture;
+  }
+  const media::Rgb expected = BackgroundPixel(5, 5);
+  EXPECT_EQ(Picture("b.png").pixelColor(5, 5), QColor(expected.r, expected.g, expected.b))
+      << "b.pmf loads its picture because the file before it turned pictures on";
+  EXPECT_NE(Picture("vudur.png").pixelColor(5, 5), QColor(expected.r, expected.g, expected.b))
+      << "the first file names no picture";
+}
+
+// Captions are measured with the fonts the window draws with: a banner and a short caption at the
+// design's sizes fit; a caption that wraps to a second line in a one-line label, or whose word is
+// wider than its label, does not.
+TEST_F(RenderTest, CaptionsMeasuredWithTheWindowsFonts) {
+  Write("vudur.pmf",
+        "BigBan.text=Lantern Songbook\r\nPlaySound=False\r\nExitButton1.caption=Exit\r\n"
+        "ExitButton1.top=5040\r\nExitButton1.command=Exit\r\nCommandButton1.caption=Go\r\n"
+        "CommandButton2.caption=Every tool of the orchard explained\r\n"
+        "CommandButton3.caption=Supercalifragilisticexpialidocious\r\n"
+        "CommandButton3.fontsize=8\r\nCommandButton4.caption=Supercalifragilistic\r\n"
+        "CommandButton4.length=600\r\nCommandButton4.height=2000\r\n");
+  const CheckRun run = RunCheck({(disc() / "vudur.pmf").string()});
+  std::vector<std::string> unfit;
+  for (const char* who : {"the banner's", "button 1's", "button 2's", "button 3's", "button 4's"}) {
+    if (run.out.find(std::string(who) + " caption") != std::string::npos) unfit.push_back(who);
+  }
+  EXPECT_EQ(unfit, (std::vector<std::string>{"button 2's", "button 4's"})) << run.out;
 }
 
 TEST_F(RenderTest, OneMenuFileOnly) {
@@ -135,6 +179,38 @@ TEST_F(RenderTest, OneMenuFileOnly) {
       {"--render", out().string(), (disc() / "a.pmf").string(), (disc() / "b.pmf").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("--render draws one menu file"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace pennon
+
+namespace pennon {
+namespace {
+
+// The example discs pass the program with warnings as errors, their captions measured with the
+// window's fonts.
+TEST(ExampleDiscsMeasured, PassWithWerror) {
+  for (const char* example : {"simple-disc", "multi-menu-disc", "demo-disc"}) {
+    const fs::path disc =
+        fs::temp_directory_path() / ("pennon-check-measured-" + std::string(example));
+    fs::remove_all(disc);
+    fs::copy(fs::path(PENNON_EXAMPLES) / example, disc, fs::copy_options::recursive);
+    if (fs::exists(disc / "media.sh")) {
+      QProcess media;
+      media.start("bash", {QString::fromStdString((disc / "media.sh").string()),
+                           QString::fromStdString(disc.string()), PENNON_MEDIA_TOOL});
+      media.waitForFinished(-1);
+      ASSERT_EQ(media.exitCode(), 0) << example;
+      fs::remove(disc / "media.sh");
+    }
+    QProcess check;
+    check.start(PENNON_CHECK_PROGRAM,
+                {"--werror", QString::fromStdString((disc / "vudur.pmf").string())});
+    check.waitForFinished(-1);
+    EXPECT_EQ(check.exitCode(), 0) << example;
+    EXPECT_EQ(check.readAllStandardOutput().toStdString(), "") << example;
+    fs::remove_all(disc);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/version.h"
 #include "media_writer.h"
 
 namespace {
@@ -23,7 +24,10 @@ constexpr const char* kUsage =
     "  pennon-media bmp OUT.bmp --size WxH [--from RRGGBB] [--to RRGGBB]\n"
     "                           [--stripes PERIOD] [--stripe-color RRGGBB]\n"
     "  pennon-media avi OUT.avi [--size WxH] [--frames N] [--fps N]\n"
-    "                           [--audio-freq HZ] [--rate N] [--channels N] [--bits 8|16]\n";
+    "                           [--audio-freq HZ] [--rate N] [--channels N] [--bits 8|16]\n"
+    "  pennon-media --help | --version\n"
+    "Writes one sound, picture or movie made of tones and colour ramps. Exit status: 0 written,\n"
+    "1 the file could not be written, 2 bad usage.\n";
 
 // The whole of `text` as a number, or nothing.
 template <typename T>
@@ -145,6 +149,9 @@ int main(int argc, char** argv) {
        {"--freq", "--ms", "--volume", "--fade", "--decay", "--rate", "--channels", "--bits"}},
       {"bmp", {"--size", "--from", "--to", "--stripes", "--stripe-color"}},
       {"avi", {"--size", "--frames", "--fps", "--audio-freq", "--rate", "--channels", "--bits"}}};
+  if (pennon::AnswerHelpOrVersion({argv + 1, argv + argc}, "pennon-media", kUsage, std::cout)) {
+    return 0;
+  }
   if (argc < 3 || !valued.contains(argv[1])) {
     std::cerr << kUsage;
     return 2;

@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <cctype>
 
 namespace pennon {
 namespace {
@@ -18,14 +17,6 @@ void StartDetached(const QString& program, const QStringList& arguments, const Q
 }
 
 }  // namespace
-
-bool IsAddress(const std::string& text) {
-  std::size_t letters = 0;
-  while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters]))) {
-    ++letters;
-  }
-  return letters >= 2 && letters < text.size() && text[letters] == ':';
-}
 
 void QtShell::ShellOpen(const Form& /*owner*/, const std::string& /*verb*/, const std::string& file,
                         const std::string& parameters, const std::string& directory, int /*show*/) {

@@ -3,6 +3,7 @@
 
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
+#include "platform/shell_address.h"
 
 namespace pennon {
 
@@ -19,8 +20,5 @@ class QtShell : public Shell {
  private:
   const PathMapper& paths_;
 };
-
-// Whether `text` starts with an address scheme such as "http:" or "mailto:".
-bool IsAddress(const std::string& text);
 
 }  // namespace pennon

@@ -1,4 +1,5 @@
-// Reads RIFF/WAVE sound files into raw PCM samples ready for an audio output. Plain C++: the
+// Reads RIFF/WAVE sound files into raw PCM samples ready for an audio output: the Qt backend's
+// sound output plays them, and pennon-check tells by it which sounds will play. Plain C++: the
 // reader trusts nothing in the file and refuses what it cannot play instead of guessing.
 #pragma once
 

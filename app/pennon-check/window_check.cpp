@@ -1,0 +1,301 @@
+#include "window_check.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "checker_text.h"
+#include "mainwindow/auto_main.h"
+#include "mainwindow/auto_main_design.h"
+#include "medium_reference.h"
+#include "menufile/key_table.h"
+#include "menufile/menu_item_reader.h"
+#include "program_run.h"
+#include "referenced_file.h"
+#include "startup/program.h"
+
+namespace pennon {
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+constexpr double kBorderPixels = 3;
+constexpr double kCaptionPixels = 23;
+constexpr double kMenuBarPixels = 20;
+
+// A label an author places, with the keys that place, size and fill it.
+struct PlacedLabel {
+  std::string control;
+  int button = 0;  // 0: the banner
+  std::string who;
+  std::string caption, left, top, width, height, fontSize;  // keys
+};
+
+std::vector<PlacedLabel> PlacedLabels() {
+  std::vector<PlacedLabel> labels = {{kTitleLabel, 0, "the banner",
+                                      "BigBan.text=", "Title.Left=", "Title.Top=", "Title.Width=",
+                                      "Title.Height=", "Title.fontsize="}};
+  for (int n = 1; n <= kButtonCount; ++n) {
+    auto key = [n](ButtonField field) { return ButtonKeyText(n, field); };
+    labels.push_back(
+        {ButtonLabel(n), n, n == kExitButton ? "the exit button" : "button " + std::to_string(n),
+         key(ButtonField::Caption), key(ButtonField::Left), key(ButtonField::Top),
+         key(ButtonField::Length), key(ButtonField::Height), key(ButtonField::FontSize)});
+  }
+  return labels;
+}
+
+// The line of the last item with each key in the file.
+std::map<std::string, int> KeyLines(DiscRunTime& disc, const std::string& path) {
+  std::map<std::string, int> lines;
+  MenuItemReader reader(disc);
+  Attempt([&] {
+    reader.OpenMenuFile(path);
+    do {
+      const std::string item = reader.NextItem();
+      if (const std::optional<KeyMatch> m = MatchKey(item))
+        lines[std::string(m->key)] = reader.ItemLine();
+    } while (!reader.AtEndOfFile());
+    reader.CloseMenuFile();
+  });
+  return lines;
+}
+
+std::string Twips(double value) {
+  return std::to_string(static_cast<long long>(std::lround(value)));
+}
+
+// "button 1", "buttons 1, 3 and the exit button".
+std::string ButtonList(const std::vector<int>& buttons) {
+  std::string text;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    text += i == 0 ? "" : i + 1 == buttons.size() ? " and " : ", ";
+    text += buttons[i] == kExitButton ? "the exit button" : std::to_string(buttons[i]);
+  }
+  const bool numbers = buttons.front() != kExitButton;
+  return numbers ? (buttons.size() > 1 ? "buttons " : "button ") + text : text;
+}
+
+// The label's state in the loaded window.
+struct LabelState {
+  std::string caption;
+  bool visible = false;
+  double left = 0, top = 0, width = 0, height = 0;
+  FontSpec font;
+};
+
+// In twips also while the window's scale mode is pixels (a movie box sets it so).
+LabelState StateOf(const Form& form, const std::string& control) {
+  const double unit =
+      static_cast<int>(form.GetNumber("", Prop::ScaleMode)) == kScalePixels ? kTwipsPerPixel : 1;
+  LabelState s;
+  s.caption = PropText(form.Get(control, Prop::Caption));
+  s.visible = PropBool(form.Get(control, Prop::Visible));
+  s.left = form.GetNumber(control, Prop::Left) * unit;
+  s.top = form.GetNumber(control, Prop::Top) * unit;
+  s.width = form.GetNumber(control, Prop::Width) * unit;
+  s.height = form.GetNumber(control, Prop::Height) * unit;
+  s.font.name = PropText(form.Get(control, Prop::FontName));
+  s.font.size = form.GetNumber(control, Prop::FontSize);
+  s.font.bold = form.GetBool(control, Prop::FontBold);
+  s.font.underline = form.GetBool(control, Prop::FontUnderline);
+  return s;
+}
+
+class WindowChecker {
+ public:
+  WindowChecker(TreeReport& tree, std::size_t file, DiscRunTime& disc)
+      : tree_(tree), file_(tree.files[file]), disc_(disc), lines_(KeyLines(disc, file_.path)) {}
+
+  void Check(Program& program, const MeasureCaption& measure) {
+    Form& form = program.autoMain().form();
+    if (!form.Loaded()) return;
+    outerWidth_ = form.GetNumber("", Prop::Width);
+    outerHeight_ = form.GetNumber("", Prop::Height);
+    const FormDesign& design = form.Design();
+    const bool fullScreen =
+        static_cast<int>(form.GetNumber("", Prop::WindowState)) == kStateMaximised;
+    const ClientArea client =
+        ClientAreaOf(outerWidth_, outerHeight_, form.GetBool(kFileMenu, Prop::Visible));
+    std::vector<int> designCaptions;
+    for (const PlacedLabel& label : PlacedLabels()) {
+      const LabelState state = StateOf(form, label.control);
+      if (!state.visible) continue;
+      if (label.button != 0 && HasDesignCaption(label, state, design)) {
+        designCaptions.push_back(label.button);
+      }
+      if (!fullScreen) Placement(label, state, client);
+      if (measure && !state.caption.empty()) Fit(label, state, measure);
+    }
+    DesignCaptions(designCaptions);
+    DefaultSounds(program, form);
+  }
+
+ private:
+  int LineOf(std::initializer_list<std::string> keys) const {
+    int line = 0;
+    for (const std::string& key : keys) {
+      if (const auto it = lines_.find(key); it != lines_.end()) line = std::max(line, it->second);
+    }
+    return std::max(line, 1);
+  }
+  void Warn(int line, std::string message, std::string key) {
+    tree_.diagnostics.push_back(
+        {file_.display, line, 1, Severity::Warning, std::move(message), std::move(key)});
+  }
+
+  static bool HasDesignCaption(const PlacedLabel& label, const LabelState& state,
+                               const FormDesign& design) {
+    for (const ControlDesign& control : design.controls) {
+      if (control.name == label.control) return control.caption == state.caption;
+    }
+    return false;
+  }
+
+  // One warning for the command buttons, one for the exit button.
+  void DesignCaptions(std::vector<int> buttons) {
+    const bool exit = !buttons.empty() && buttons.back() == kExitButton;
+    if (exit) buttons.pop_back();
+    if (!buttons.empty()) {
+      const std::string caption = ButtonKeyText(buttons.front(), ButtonField::Caption);
+      const bool one = buttons.size() == 1;
+      Warn(LineOf({caption}),
+           ButtonList(buttons) +
+               (one ? " is shown with its design-time caption 'Command Button #" +
+                          std::to_string(buttons.front()) + "': give it"
+                    : " are shown with the design-time captions 'Command Button #N': give each") +
+               " a caption with " + caption + " or hide it with " +
+               ButtonKeyText(buttons.front(), ButtonField::Visible) + "False",
+           caption);
+    }
+    if (exit) {
+      const std::string caption = ButtonKeyText(kExitButton, ButtonField::Caption);
+      Warn(LineOf({caption}),
+           "the exit button is shown with its design-time caption 'Exit Button #1': give it a "
+           "caption with " +
+               caption,
+           caption);
+    }
+  }
+
+  void Placement(const PlacedLabel& label, const LabelState& s, const ClientArea& client) {
+    const double right = s.left + s.width, bottom = s.top + s.height;
+    const bool wholly =
+        s.left >= client.width || s.top >= client.height || right <= 0 || bottom <= 0;
+    std::vector<std::string> fixes;
+    std::string key;  // of the first way out
+    auto fix = [&](const std::string& text, const std::string& fixKey) {
+      fixes.push_back(text);
+      if (key.empty()) key = fixKey;
+    };
+    if (bottom > client.height && s.height <= client.height) {
+      fix("move it up with " + label.top + Twips(client.height - s.height), label.top);
+    }
+    if (bottom > client.height && s.top >= 0 && s.top < client.height) {
+      fix("make it shorter with " + label.height + Twips(client.height - s.top), label.height);
+    }
+    if (s.top < 0) fix("move it down with " + label.top + "0", label.top);
+    if (right > client.width && s.width <= client.width) {
+      fix("move it left with " + label.left + Twips(client.width - s.width), label.left);
+    }
+    if (right > client.width && s.left >= 0 && s.left < client.width) {
+      fix("make it narrower with " + label.width + Twips(client.width - s.left), label.width);
+    }
+    if (s.left < 0) fix("move it right with " + label.left + "0", label.left);
+    if (bottom > client.height) {
+      fix("make the window taller with Me.height=" + Twips(outerHeight_ + bottom - client.height),
+          "Me.height=");
+    }
+    if (right > client.width) {
+      fix("make the window wider with Me.width=" + Twips(outerWidth_ + right - client.width),
+          "Me.width=");
+    }
+    if (fixes.empty()) return;
+    std::string how;
+    for (std::size_t i = 0; i < fixes.size(); ++i) {
+      how += (i == 0 ? "" : i + 1 == fixes.size() ? ", or " : ", ") + fixes[i];
+    }
+    Warn(LineOf({label.left, label.top, label.width, label.height,
+                 "Me.height=", "Me.width=", "ShowMenus="}),
+         label.who + " lies " + (wholly ? "wholly" : "partly") +
+             " outside the window's client area of " + Twips(client.width) + " x " +
+             Twips(client.height) + " twips (it spans " + Twips(s.left) + " to " + Twips(right) +
+             " across and " + Twips(s.top) + " to " + Twips(bottom) + " down): " + how,
+         key);
+  }
+
+  void Fit(const PlacedLabel& label, const LabelState& s, const MeasureCaption& measure) {
+    const CaptionExtent needed = measure(s.font, s.caption, s.width);
+    // A pixel of the last line's box may go: it is the space below the descenders.
+    if (needed.width <= s.width + 0.5 && needed.height <= s.height + kTwipsPerPixel + 0.5) return;
+    Warn(LineOf({label.caption, label.fontSize, label.width, label.height}),
+         label.who + "'s caption " + Quoted(s.caption) + " does not fit its label: in " +
+             s.font.name + " " + FormatPropValue(PropValue(s.font.size)) + " pt it needs " +
+             Twips(needed.width) + " x " + Twips(needed.height) + " twips, the label is " +
+             Twips(s.width) + " x " + Twips(s.height) + "; make the font smaller (" +
+             label.fontSize + "), the label larger (" + label.width + ", " + label.height +
+             ") or the caption shorter",
+         label.caption);
+  }
+
+  void DefaultSounds(Program& program, const Form& form) {
+    AutoMainSettings& settings = program.autoMain().settings();
+    if (!settings.PlaySound) return;
+    const MenuButton defaults;
+    struct Use {
+      std::string MenuButton::*sound;
+      const char* what;
+      ButtonField key;
+    };
+    for (const Use use : {Use{&MenuButton::oversound, "hover sound", ButtonField::OverSound},
+                          Use{&MenuButton::clicksound, "click sound", ButtonField::ClickSound}}) {
+      const std::string& name = defaults.*use.sound;
+      std::vector<int> buttons;
+      for (int n = 1; n <= kButtonCount; ++n) {
+        if (settings.button(n).*use.sound == name && form.GetBool(ButtonLabel(n), Prop::Visible)) {
+          buttons.push_back(n);
+        }
+      }
+      if (buttons.empty()) continue;
+      const Reference where = Locate(disc_, name);
+      if (where.place == Place::Medium && where.file.presence == Presence::Missing) {
+        Warn(LineOf({"PlaySound="}),
+             "the default " + std::string(use.what) + " " + Quoted(name) +
+                 " is missing while sounds are on (" + ButtonList(buttons) +
+                 "): put it on the medium, name another with " +
+                 ButtonKeyText(buttons.front(), use.key) + " or write PlaySound=False",
+             "PlaySound=");
+        continue;
+      }
+      for (const Finding& f : CheckNamedFile(disc_, FileUse::Sound,
+                                             "the default " + std::string(use.what), name, name)) {
+        tree_.diagnostics.push_back(
+            {file_.display, LineOf({"PlaySound="}), 1, f.severity, f.message, "PlaySound="});
+      }
+    }
+  }
+
+  TreeReport& tree_;
+  TreeFile file_;
+  DiscRunTime& disc_;
+  std::map<std::string, int> lines_;
+  double outerWidth_ = 0;
+  double outerHeight_ = 0;
+};
+
+}  // namespace
+
+ClientArea ClientAreaOf(double outerWidth, double outerHeight, bool menusShown) {
+  return {outerWidth - 2 * kBorderPixels * kTwipsPerPixel,
+          outerHeight - (2 * kBorderPixels + kCaptionPixels + (menusShown ? kMenuBarPixels : 0)) *
+                            kTwipsPerPixel};
+}
+
+void CheckLoadedWindow(TreeReport& tree, std::size_t file, DiscRunTime& disc,
+                       const MeasureCaption& measure) {
+  WindowChecker checker(tree, file, disc);
+  RunProgram(tree, file, std::nullopt, true, [&](Program& program, const ProgramRun& run) {
+    if (!run.stopped) checker.Check(program, measure);
+  });
+}
+
+}  // namespace pennon
