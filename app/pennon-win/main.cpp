@@ -1,5 +1,6 @@
 // pennon.exe: the start-up menu on the native Windows backend. PENNON_TRACE=1 writes the trace
-// to the standard error handle, where there is one (under Wine, or with a redirection).
+// to the standard error handle, where there is one (under Wine, or with a redirection);
+// PENNON_USAGE_REPORT lets a test ask for the program's objects and memory (win32_usage.h).
 #include <windows.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "platform/dispatch.h"
 #include "platform/trace.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_usage.h"
 #include "startup/program.h"
 
 namespace {
@@ -26,6 +28,7 @@ void WriteTraceLine(const std::string& line) {
 
 int main() {
   pennon::Win32Platform win32;
+  pennon::StartUsageReports();
   const char* traceSetting = std::getenv("PENNON_TRACE");
   std::unique_ptr<pennon::TracingPlatform> trace;
   if (traceSetting && std::strcmp(traceSetting, "1") == 0) {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/qt/wav_data.h"
+#include "platform/wav_data.h"
 
 namespace pennon::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/wav_data.h"
+#include "platform/wav_data.h"
 
 #include <gtest/gtest.h>
 

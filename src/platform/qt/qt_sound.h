@@ -12,7 +12,7 @@
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_multimedia.h"
-#include "platform/qt/wav_data.h"
+#include "platform/wav_data.h"
 
 class QObject;
 

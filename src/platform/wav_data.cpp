@@ -1,4 +1,4 @@
-#include "wav_data.h"
+#include "platform/wav_data.h"
 
 #include <algorithm>
 #include <array>
