@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
 constexpr std::size_t kMemoryBound = 64 * kMiB;
+
 // A window with the movie's picture box and a label that records its clicks; the disc on D:.
 class MovieFixture : public testing::QtFixture {
  protected:

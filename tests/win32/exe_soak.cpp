@@ -77,11 +77,15 @@ class Program {
 
   HWND window() const { return window_; }
 
-  // Waits until the program has handled what was sent before.
+  // Waits until the program has handled what was sent before; a reload makes the window anew.
   void Settle() {
     DWORD_PTR result = 0;
+    if (!IsWindow(window_)) FindWindow();
     if (!SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result)) {
-      throw std::runtime_error("the menu window does not answer");
+      throw std::runtime_error(
+          std::string("the menu window does not answer for ") + std::to_string(kWaitMs / 1000) +
+          " s; the window " + (IsWindow(window_) ? "is there" : "is gone") + ", the program " +
+          (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT ? "runs" : "has ended"));
     }
   }
 
@@ -285,9 +289,6 @@ int Soak(const std::filesystem::path& exe, const Plan& plan) {
     pointer.Click(n);
     ++counts.clicks;
     if (n == kSoakReloadButton) {
-      // The window is made anew by the load.
-      Sleep(100);
-      program.FindWindow();
       ++counts.reloads;
     } else if (program.AnswerBox()) {
       ++counts.boxes;
