@@ -77,16 +77,18 @@ class Program {
 
   HWND window() const { return window_; }
 
-  // Waits until the program has handled what was sent before; a reload makes the window anew.
+  // Waits until the program has handled what was sent before. A reload makes the window anew,
+  // and may destroy the old one while it is being asked: then the new one is asked.
   void Settle() {
-    DWORD_PTR result = 0;
-    if (!IsWindow(window_)) FindWindow();
-    if (!SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result)) {
-      throw std::runtime_error(
-          std::string("the menu window does not answer for ") + std::to_string(kWaitMs / 1000) +
-          " s; the window " + (IsWindow(window_) ? "is there" : "is gone") + ", the program " +
-          (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT ? "runs" : "has ended"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!IsWindow(window_)) FindWindow();
+      DWORD_PTR result = 0;
+      if (SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result)) return;
+      if (IsWindow(window_)) break;
     }
+    throw std::runtime_error(
+        std::string("the menu window does not answer; the program ") +
+        (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT ? "runs" : "has ended"));
   }
 
   // The menu window after a load: visible, captioned by the soak disc's title.
@@ -289,6 +291,8 @@ int Soak(const std::filesystem::path& exe, const Plan& plan) {
     pointer.Click(n);
     ++counts.clicks;
     if (n == kSoakReloadButton) {
+      // The load may answer the first question from inside, before it has made the window anew.
+      program.Settle();
       ++counts.reloads;
     } else if (program.AnswerBox()) {
       ++counts.boxes;
