@@ -62,7 +62,8 @@ TEST_P(Win32HostilePicture, IsAnInvalidPictureErrorWithoutLeftovers) {
   }
   const Usage after = MeasureUsage();
   EXPECT_EQ(PropText(form_->Get("", Prop::Picture)), "") << "no picture is kept";
-  EXPECT_EQ(after.gdiProbed, before.gdiProbed) << "GDI objects left behind";
+  // Wine may free objects of its own meanwhile: fewer is no fault.
+  EXPECT_LE(after.gdiProbed, before.gdiProbed) << "GDI objects left behind";
   EXPECT_LT(after.peakWorkingSet, std::max(before.peakWorkingSet, before.workingSet + kMemoryBound))
       << "peak " << after.peakWorkingSet / kMiB << " MiB, before " << before.workingSet / kMiB
       << " MiB";

@@ -21,11 +21,13 @@ namespace {
 
 constexpr double kHimetricPerInch = 2540.0;
 
-// The file's bytes; error 53 when there is no such file, 481 when it is larger than any picture.
+// The file's bytes; error 53 when there is no such file (or a folder), 481 when it is larger than
+// any picture.
 std::string ReadBytes(const std::string& path) {
   std::optional<std::string> bytes = ReadWholeFile(path, kMaxPictureMiB * 1024 * 1024);
   if (bytes) return std::move(*bytes);
-  if (GetFileAttributesW(Wide(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     throw RuntimeError::FileNotFound(path);
   }
   throw RuntimeError::InvalidPicture(path);
