@@ -1,12 +1,13 @@
 // Broken picture files as a menu's background through the Win32 backend's picture loading: each is
-// the run-time error "Invalid picture" naming the file, leaves no GDI object behind and takes
-// bounded memory, however large the picture claims to be.
+// the run-time error "Invalid picture" naming the file, keeps the picture shown before, leaves no
+// GDI object behind and takes bounded memory, however large the picture claims to be.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "broken_pictures.h"
+#include "hostile_bytes.h"
 #include "platform/runtime_error.h"
 #include "platform/win32/win32_usage.h"
 #include "wic_encoded.h"
@@ -49,8 +50,11 @@ TEST_F(Win32WholePictures, LoadAndAreDrawnButForPng) {
 class Win32HostilePicture : public Win32Pictures, public ::testing::TestWithParam<PictureFile> {};
 
 // The peak working set cannot be reset: ctest runs each case in a process of its own, so the peak
-// before the load is that of the start.
+// before the load is that of the start. A whole picture is loaded first, so that the system's
+// decoders have made their own objects before they are counted.
 TEST_P(Win32HostilePicture, IsAnInvalidPictureErrorWithoutLeftovers) {
+  const std::string whole = folder_.Write("whole.bmp", Bmp(kPictureWidth, kPictureHeight));
+  form_->LoadPicture("", whole);
   const std::string path = folder_.Write(GetParam().file, GetParam().bytes());
   const Usage before = MeasureUsage();
   try {
@@ -61,7 +65,7 @@ TEST_P(Win32HostilePicture, IsAnInvalidPictureErrorWithoutLeftovers) {
     EXPECT_EQ(error.description(), "Invalid picture: " + path);
   }
   const Usage after = MeasureUsage();
-  EXPECT_EQ(PropText(form_->Get("", Prop::Picture)), "") << "no picture is kept";
+  EXPECT_EQ(PropText(form_->Get("", Prop::Picture)), whole) << "the picture before stays";
   // Wine may free objects of its own meanwhile: fewer is no fault.
   EXPECT_LE(after.gdiProbed, before.gdiProbed) << "GDI objects left behind";
   EXPECT_LT(after.peakWorkingSet, std::max(before.peakWorkingSet, before.workingSet + kMemoryBound))
