@@ -8,11 +8,23 @@
 #include "medium_reference.h"
 #include "menu_file_check.h"
 #include "menufile/utf8_text.h"
+#include "platform/host_file.h"
 #include "platform/wav_data.h"
 
 namespace pennon {
 namespace fs = std::filesystem;
 namespace {
+
+// Whether pennon plays the sound: a WAV file within the size it reads, that decodes.
+bool PlayableWav(const std::string& hostPath) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(hostPath, ec);
+  if (ec || size > kMaxWavFileBytes) return false;
+  const std::optional<std::string> bytes = ReadHostFile(hostPath);
+  return bytes &&
+         DecodeWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))
+             .has_value();
+}
 
 // A Linux program: an ELF executable or a script that names its interpreter.
 bool IsLinuxProgram(const std::string& hostPath) {
@@ -57,7 +69,7 @@ std::vector<Finding> CheckNamedFile(DiscRunTime& disc, FileUse use, const std::s
                                                ShownPath(found.hostPath)});
   }
   if (use == FileUse::Sound && fs::is_regular_file(found.hostPath) &&
-      !LoadWavFile(found.hostPath)) {
+      !PlayableWav(found.hostPath)) {
     findings.push_back({Severity::Warning, named + " is not a WAV file that pennon can play (RIFF "
                                                    "WAVE with PCM or floating-point samples): it "
                                                    "stays silent"});

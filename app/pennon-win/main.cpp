@@ -1,5 +1,6 @@
 // pennon.exe: the start-up menu on the native Windows backend. PENNON_TRACE=1 writes the trace
-// to the standard error handle, where there is one (under Wine, or with a redirection).
+// to the standard error handle, where there is one (under Wine, or with a redirection);
+// PENNON_USAGE_REPORT lets a test ask for the program's objects and memory (win32_usage.h).
 #include <windows.h>
 // After windows.h:
 #include <shellapi.h>
@@ -16,6 +17,7 @@
 #include "platform/trace.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_text.h"
+#include "platform/win32/win32_usage.h"
 #include "startup/program.h"
 
 namespace {
@@ -61,6 +63,7 @@ bool AnsweredHelpOrVersion() {
 int main() {
   if (AnsweredHelpOrVersion()) return 0;
   pennon::Win32Platform win32;
+  pennon::StartUsageReports();
   const char* traceSetting = std::getenv("PENNON_TRACE");
   std::unique_ptr<pennon::TracingPlatform> trace;
   if (traceSetting && std::strcmp(traceSetting, "1") == 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -15,5 +16,13 @@ std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes);
 // How long the movie runs by its AVI main header (frames times the time of one frame), when the
 // file has such a header.
 std::optional<std::chrono::microseconds> AviDuration(std::string_view bytes);
+
+// Whether a device can play the AVI file without waiting for ever: every stream of a known type
+// ("vids", "auds", "txts", "mids") with a rate and a scale, and the movie list within the file.
+// Wine's device waits for ever at the open of a file with a stream of another type and in the
+// play of one whose stream has no rate or whose movie list claims more than the file holds.
+// `head` is the file's beginning (its header list at least), `fileSize` the whole file's size.
+// A file that is no AVI passes: the device answers for it.
+bool AviStreamsPlayable(std::string_view head, std::uint64_t fileSize);
 
 }  // namespace pennon

@@ -34,7 +34,4 @@ inline constexpr std::uintmax_t kMaxWavFileBytes = 64u * 1024u * 1024u;
 // A data chunk that claims more bytes than the image holds yields the frames that are there.
 std::optional<WavSound> DecodeWav(std::span<const std::uint8_t> bytes);
 
-// Reads and decodes a file; nothing for a missing, unreadable, oversized or unplayable file.
-std::optional<WavSound> LoadWavFile(const std::string& path);
-
 }  // namespace pennon

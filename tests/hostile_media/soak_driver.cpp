@@ -10,19 +10,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "hostile_bytes.h"
-#include "media_writer.h"
 #include "platform/dispatch.h"
 #include "platform/forwarding.h"
 #include "platform/qt/qt_form_view.h"
 #include "process_memory.h"
+#include "soak_disc.h"
 #include "startup/program.h"
 
 namespace pennon::test {
 namespace {
-
-constexpr int kButtons = 12;
-constexpr int kReloadButton = 12;  // the others show a message
 
 // Passes every sound on to the device and counts them by file name.
 class CountingSound final : public ForwardingSound {
@@ -92,48 +88,10 @@ class Pointer {
   QtFormView& form_;
 };
 
-std::string MenuLine(const std::string& line) {
-  return line + "\r\n";
-}
-
 }  // namespace
 
 MemorySample SampleMemory() {
   return {ResidentBytes(), PeakResidentBytes()};
-}
-
-void WriteSoakDisc(const std::filesystem::path& folder) {
-  const media::PcmFormat format{22050, 1, 16};
-  auto tone = [&format](std::vector<double> hertz, int ms) {
-    media::Tone t;
-    t.freqs_hz = std::move(hertz);
-    t.ms = ms;
-    return media::wav(t, format);
-  };
-  WriteBytes(folder / "over.wav", tone({1760}, 40));
-  WriteBytes(folder / "click.wav", tone({880, 1320}, 100));
-  WriteBytes(folder / "welcome.wav", tone({523.25, 659.25}, 300));
-  WriteBytes(folder / "ambient.wav", tone({110, 220}, 1000));
-  WriteBytes(folder / "back.bmp", Bmp(300, 200));
-
-  std::string menu;
-  for (const char* line :
-       {"Title=Soak", "BigBan.text=Soak", "Main.HavePicture=True", "Main.BackPicture=back.bmp",
-        "BgSound=True ambient.wav", "WelcomeSound=True welcome.wav", "PlaySound=True",
-        "UnderLine=True", "HighLight=True"}) {
-    menu += MenuLine(line);
-  }
-  for (int n = 1; n <= kButtons; ++n) {
-    const std::string key = "CommandButton" + std::to_string(n);
-    menu += MenuLine(key + ".caption=Button " + std::to_string(n));
-    menu += MenuLine(key + ".oversound=over.wav");
-    menu += MenuLine(key + ".clicksound=click.wav");
-    menu += MenuLine(key + ".highcolor=255");
-    menu += MenuLine(key + ".command=" +
-                     (n == kReloadButton ? "SETFILE=" + (folder / "vudur.pmf").string()
-                                         : "alert:Message " + std::to_string(n)));
-  }
-  WriteBytes(folder / "vudur.pmf", menu);
 }
 
 SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
@@ -159,11 +117,11 @@ SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
   auto click = [&](int n) {
     pointer.Click(n);
     ++counts.clicks;
-    if (n == kReloadButton) ++counts.reloadClicks;
+    if (n == kSoakReloadButton) ++counts.reloadClicks;
   };
 
   // Warm-up: every button visited and clicked once, so that every path has run before measuring.
-  for (int n = 1; n <= kButtons; ++n) {
+  for (int n = 1; n <= kSoakButtons; ++n) {
     visit(n, n);
     click(n);
   }
@@ -177,7 +135,7 @@ SoakResult RunSoak(const Platform& platform, const SoakPlan& plan,
   progress(counts, result.start);
 
   for (long step = 0; counts.moves + 3 <= plan.moves; ++step) {
-    const int n = static_cast<int>(step % kButtons) + 1;
+    const int n = static_cast<int>(step % kSoakButtons) + 1;
     visit(n, step);
     // The clicks spread evenly over the visits.
     if (counts.clicks * (plan.moves / 3) < (step + 1) * plan.clicks) click(n);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "soak_disc.h"
 
 namespace pennon::test {
 
@@ -42,10 +43,6 @@ struct SoakResult {
   MemorySample start;  // after one warm-up round over every button
   MemorySample end;
 };
-
-// Writes the menu disc of the run into the program's folder: twelve buttons with sounds, eleven
-// showing a message, the last reloading the menu file; a background picture and sound.
-void WriteSoakDisc(const std::filesystem::path& programFolder);
 
 // Runs the program on `platform`, whose program folder holds the soak disc, through `plan`;
 // `progress` is called now and then with the counts so far. The menu window is closed after.

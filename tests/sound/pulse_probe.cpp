@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/qt/wav_file.h"
 #include "platform/wav_data.h"
 
 namespace pennon::test {

@@ -1,10 +1,10 @@
 #include "wav_builder.h"
 
-#include <stdlib.h>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <numbers>
+#include <random>
 #include <stdexcept>
 
 namespace pennon::test {
@@ -81,10 +81,19 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// A name no folder has yet: creating a folder that exists fails. Portable, for the Windows tests.
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pennon-sound.XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
-  path_ = pattern;
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pennon-sound." + std::to_string(random()));
+    if (std::filesystem::create_directory(folder)) {
+      path_ = folder;
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a folder in " +
+                           std::filesystem::temp_directory_path().string());
 }
 
 TempDir::~TempDir() {

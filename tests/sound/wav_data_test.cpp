@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/wav_file.h"
 #include "wav_builder.h"
 
 namespace pennon {

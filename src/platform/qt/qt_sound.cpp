@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_multimedia_loader.h"
 #include "platform/qt/qt_screen_arrival.h"
+#include "platform/qt/wav_file.h"
 
 namespace pennon {
 namespace {

@@ -6,8 +6,13 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include <span>
 #include <vector>
 
+#include "platform/avi_header.h"
+#include "platform/mci_command.h"
+#include "platform/wav_data.h"
+#include "platform/win32/win32_files.h"
 #include "platform/win32/win32_text.h"
 
 namespace pennon {
@@ -25,6 +30,24 @@ bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Whether the WAV reader finds samples to play in the file; larger files are not read.
+bool Playable(const std::wstring& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(Utf8(path), kMaxWavFileBytes);
+  return bytes &&
+         DecodeWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+}
+
+// The head of a movie file that holds its header list.
+constexpr std::size_t kMovieHead = 1024 * 1024;
+
+// Whether an "open" command names a file that the device could wait on for ever.
+bool OpensAnUnplayableMovie(const std::string& command) {
+  const std::optional<MciCommand> parsed = ParseMciCommand(command);
+  if (!parsed || parsed->verb != "open") return false;
+  const std::optional<FileStart> start = ReadFileStart(parsed->device, kMovieHead);
+  return start && !AviStreamsPlayable(start->bytes, start->size);
+}
+
 }  // namespace
 
 void Win32Shell::ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
@@ -37,26 +60,29 @@ void Win32Shell::ShellOpen(const Form& owner, const std::string& verb, const std
                 directoryW.empty() ? nullptr : directoryW.c_str(), show);
 }
 
+Win32Sound::Win32Sound(std::string programFolder, SoundCall call)
+    : programFolder_(std::move(programFolder)), call_(call ? call : sndPlaySoundW) {}
+
 void Win32Sound::PlaySoundFile(const std::string& file, int flags) {
-  if (file.empty()) {
-    sndPlaySoundW(nullptr, 0);
-    return;
-  }
+  call_(nullptr, 0);
+  if (file.empty()) return;
   std::wstring path = Wide(file);
   if (IsBareName(file) && !Exists(path) && !programFolder_.empty()) {
     const std::wstring beside = Wide(programFolder_ + "\\" + file);
     if (Exists(beside)) path = beside;
   }
+  if (!Playable(path)) return;
   UINT mode = SND_NODEFAULT;
   if (flags & SND_LOOP) {
     mode |= SND_LOOP | SND_ASYNC;
   } else if (flags & SND_ASYNC) {
     mode |= SND_ASYNC;
   }
-  sndPlaySoundW(path.c_str(), mode);
+  call_(path.c_str(), mode);
 }
 
 MciReply Win32Mci::SendString(const std::string& command) {
+  if (OpensAnUnplayableMovie(command)) return {kMciInvalidFile, {}};
   std::vector<wchar_t> buffer(kMciReplyBuffer, L'\0');
   const MCIERROR result = mciSendStringW(Wide(command).c_str(), buffer.data(),
                                          static_cast<UINT>(buffer.size()), nullptr);

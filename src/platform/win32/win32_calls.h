@@ -2,6 +2,8 @@
 // mciSendStringW and mciGetErrorStringW, with text in UTF-16 at the call.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 #include "platform/platform.h"
@@ -16,20 +18,27 @@ class Win32Shell final : public Shell {
 
 class Win32Sound final : public Sound {
  public:
+  // The system's sound call (sndPlaySoundW), or one that a test puts in its place.
+  using SoundCall = BOOL(WINAPI*)(const wchar_t* file, UINT mode);
+
   // Bare names not found in the current directory are taken from `programFolder`.
-  explicit Win32Sound(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+  explicit Win32Sound(std::string programFolder, SoundCall call = nullptr);
   // 1 plays once without waiting; 8 loops without waiting (SND_LOOP | SND_ASYNC), so the window
-  // stays usable while the background sound plays. An empty name stops the sound. A missing
-  // file is silent (no default beep).
+  // stays usable while the background sound plays. An empty name stops the sound. Each new
+  // sound stops the one playing; a missing file, one larger than 64 MiB or one that the WAV
+  // reader cannot play is silent (no default beep) and never reaches the system, whose handling
+  // of broken files differs between Windows versions and Wine.
   void PlaySoundFile(const std::string& file, int flags) override;
 
  private:
   std::string programFolder_;
+  SoundCall call_;
 };
 
 class Win32Mci final : public Mci {
  public:
-  // Replies are cut to 127 characters, error texts to 253.
+  // Replies are cut to 127 characters, error texts to 253. An open of an AVI file whose streams
+  // the device could wait on for ever is refused with 296 (platform/avi_header.h).
   MciReply SendString(const std::string& command) override;
   std::optional<std::string> ErrorString(int code) override;
 };

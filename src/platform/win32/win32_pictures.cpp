@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/picture_check.h"
 #include "platform/runtime_error.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_resources.h"
@@ -19,13 +20,23 @@ namespace pennon {
 namespace {
 
 constexpr double kHimetricPerInch = 2540.0;
-// Larger sides are taken for a damaged header rather than a picture anyone would show.
-constexpr int kMaxPictureSide = 16384;
 
+// The file's bytes; error 53 when there is no such file (or a folder), 481 when it is larger than
+// any picture.
 std::string ReadBytes(const std::string& path) {
-  std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) throw RuntimeError::FileNotFound(path);
-  return std::move(*bytes);
+  std::optional<std::string> bytes = ReadWholeFile(path, kMaxPictureMiB * 1024 * 1024);
+  if (bytes) return std::move(*bytes);
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    throw RuntimeError::FileNotFound(path);
+  }
+  throw RuntimeError::InvalidPicture(path);
+}
+
+// What OLE decodes on Windows. Wine's OLE decodes PNG files too, which Windows refuses: they are
+// refused here, so that a menu tried under Wine fails as it would on Windows.
+bool DecodedOnWindows(PictureFormat format) {
+  return format != PictureFormat::kPng && format != PictureFormat::kOther;
 }
 
 // The bytes decoded by OLE; nullptr when they are no picture.
@@ -82,7 +93,11 @@ void Picture::Draw(HDC dc, int x, int y) const {
 }
 
 Picture ReadPictureFile(const std::string& path, COLORREF background, int dpi) {
-  IPicture* picture = Decode(ReadBytes(path));
+  const std::string bytes = ReadBytes(path);
+  if (!DecodedOnWindows(PictureFormatOf(bytes)) || !PictureComplete(bytes)) {
+    throw RuntimeError::InvalidPicture(path);
+  }
+  IPicture* picture = Decode(bytes);
   if (picture == nullptr) throw RuntimeError::InvalidPicture(path);
   OLE_XSIZE_HIMETRIC width = 0;
   OLE_YSIZE_HIMETRIC height = 0;

@@ -1,5 +1,5 @@
-// Pictures: files decoded by OLE picture loading from a stream (BMP, JPEG, GIF, ICO), and the
-// built-in pictures, which are icon resources.
+// Pictures: files decoded by OLE picture loading from a stream (BMP, JPEG, GIF, ICO, WMF, EMF), and
+// the built-in pictures, which are icon resources.
 #pragma once
 
 #include <windows.h>
@@ -28,7 +28,9 @@ class Picture {
 };
 
 // Reads a picture file (the path as the core made it), drawn over `background` where it is
-// transparent. Raises error 53 for a missing file and 481 for one that is no picture.
+// transparent. Raises error 53 for a missing file and 481 for one that is no picture, is not
+// in a format that Windows decodes (BMP, JPEG, GIF, ICO, WMF, EMF), is cut short or claims a
+// side beyond the limit (platform/picture_check.h).
 Picture ReadPictureFile(const std::string& path, COLORREF background, int dpi);
 
 // The icon of a built-in picture ("program-icon", "disc-icon", "movie") at `pixels` square;

@@ -10,8 +10,8 @@
 // - twips in pixels at the DPI of the window's monitor (per-monitor aware, also after a move);
 //   the outer size with the real frame, border styles, start positions, task-bar presence,
 //   window states with Resize, modal windows in nested message loops, Unload from a handler;
-// - background pictures (BMP, JPEG, GIF, ICO) through OleLoadPicture from a stream, drawn at
-//   their own size; errors 53 and 481;
+// - background pictures (BMP, JPEG, GIF, ICO, WMF, EMF; not PNG, as on Windows) through
+//   OleLoadPicture from a stream, checked first, drawn at their own size; errors 53 and 481;
 // - MessageBoxW with the styles 0, 16, 36, 48, 64 and their answers;
 // - the run time: the command-line tail from GetCommandLineW, the program's folder from
 //   GetModuleFileNameW, the drive root as its first three characters, file input with the

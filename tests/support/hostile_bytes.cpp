@@ -1,7 +1,5 @@
 #include "hostile_bytes.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <cctype>
 #include <fstream>
 #include <stdexcept>
@@ -10,11 +8,6 @@
 
 namespace pennon::test {
 namespace {
-
-media::Rgb Gradient(int x, int y, int width, int height) {
-  return {static_cast<std::uint8_t>(255 * x / width), static_cast<std::uint8_t>(255 * y / height),
-          128};
-}
 
 // Packs codes of `width` bits, least significant bit first, as GIF's LZW stream wants them.
 class BitWriter {
@@ -44,6 +37,11 @@ std::uint32_t Crc32(std::string_view bytes) {
 }
 
 }  // namespace
+
+media::Rgb Gradient(int x, int y, int width, int height) {
+  return {static_cast<std::uint8_t>(255 * x / width), static_cast<std::uint8_t>(255 * y / height),
+          128};
+}
 
 std::string Gif(int width, int height) {
   constexpr int kMinCodeSize = 2;  // four colours
@@ -82,21 +80,6 @@ std::string Gif(int width, int height) {
   out.push_back('\0');  // end of the image data
   out.push_back(';');   // trailer
   return out;
-}
-
-std::string QtEncoded(const char* format, int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const media::Rgb c = Gradient(x, y, width, height);
-      image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-    }
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, format)) throw std::runtime_error(std::string("no ") + format);
-  return bytes.toStdString();
 }
 
 std::string Bmp(int width, int height) {

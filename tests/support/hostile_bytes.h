@@ -8,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "media_writer.h"
+
 namespace pennon::test {
 
 // A 4-colour GIF of `width` x `height` pixels, every pixel coded on its own (a clear code before
 // each), so that the LZW stream needs no table.
 std::string Gif(int width, int height);
-// A small picture of a colour gradient, written by Qt's own encoder ("PNG" or "JPG").
-std::string QtEncoded(const char* format, int width, int height);
+// The colour of pixel (x, y) of the gradient that the test pictures show.
+media::Rgb Gradient(int x, int y, int width, int height);
 // A 24-bit BMP of a colour gradient.
 std::string Bmp(int width, int height);
 // An uncompressed AVI of colour bars with a PCM sound track, 25 frames a second.

@@ -1,0 +1,25 @@
+// Movie files for the hostile-media tests of every backend: a whole AVI with pictures and sound,
+// and broken ones (cut short, unknown streams, sizes, counts and rates that lie).
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace pennon::test {
+
+// 10 frames of 64 x 48 at 25 a second, with a sound track.
+std::string WholeMovie();
+
+struct BrokenMovie {
+  const char* name;  // the test's name
+  const char* file;
+  std::function<std::string()> bytes;
+};
+
+void PrintTo(const BrokenMovie& file, std::ostream* out);
+
+std::vector<BrokenMovie> BrokenMovies();
+
+}  // namespace pennon::test
