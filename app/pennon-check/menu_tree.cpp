@@ -78,6 +78,7 @@ void SortByFileAndLine(TreeReport& report) {
 TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options) {
   TreeReport report;
   std::set<std::string> seen;
+  std::map<std::string, std::set<std::string>> reachedByRoot;
   for (const std::string& first : menuFiles) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(first, ec);
@@ -94,6 +95,8 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
     }
     if (!seen.insert(Identity(disc.Find(path).hostPath)).second) continue;
     disc.MarkReached(disc.Find(path).hostPath);
+    // The file named stays the menu of the users of other languages.
+    if (options.languages) disc.MarkReached(absolute.string());
 
     const std::size_t treeBegin = report.files.size();
     std::deque<Pending> queue;
@@ -139,6 +142,7 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
           continue;
         }
         disc.MarkReached(target.hostPath);
+        if (options.languages) disc.MarkReached(disc.Find(s.target).hostPath);
         if (target.presence == Presence::OtherCase) {
           report_at(Severity::Warning, "the menu file '" + s.target +
                                            "' is present only in other letter case, as " +
@@ -155,10 +159,14 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
       if (report.files[i].opened) CheckLoadedWindow(report, i, disc, options.measure);
     }
     if (report.files[treeBegin].opened) {
-      const std::vector<Diagnostic> notes = UnreachedFiles(root, disc.reached());
-      report.diagnostics.insert(report.diagnostics.end(), notes.begin(), notes.end());
+      reachedByRoot[root].insert(disc.reached().begin(), disc.reached().end());
     }
     CompareLanguageVariants(report, treeBegin, disc);
+  }
+  // A file is reached when any of the trees on one medium reaches it.
+  for (const auto& [root, reached] : reachedByRoot) {
+    const std::vector<Diagnostic> notes = UnreachedFiles(root, reached);
+    report.diagnostics.insert(report.diagnostics.end(), notes.begin(), notes.end());
   }
   SortByFileAndLine(report);
   return report;

@@ -378,12 +378,16 @@ $/b.pmf (from $/vudur.pmf, button 3)
 // shown in one language only, a command with another target, a file named in one only. Messages
 // and a variant's own "SETFILE=" targets are no difference; a name that is no language is no
 // variant.
+// The exit button's lines without hiding the command buttons, whose differences these tests
+// are about.
+const std::string kExitKeepingButtons = "ExitButton1.command=Exit\r\nPlaySound=False\r\n";
+
 TEST(LanguageVariants, DifferencesFromTheFileAreWarnings) {
   const std::string menu =
       "CommandButton1.caption=Read me\r\nCommandButton1.command=path+\\docs\\readme.txt\r\n"
       "CommandButton2.command=SETFILE=extras.pmf\r\nCommandButton3.command=alert:Hello\r\n"
       "CommandButton4.visible=False\r\nBgSound=True ambient.wav\r\n" +
-      kExit;
+      kExitKeepingButtons;
   Disc disc({{"vudur.pmf", menu},
              {"vudur.fr.pmf", menu},
              {"vudur.de.pmf",
@@ -392,10 +396,10 @@ TEST(LanguageVariants, DifferencesFromTheFileAreWarnings) {
               "CommandButton2.command=SETFILE=extras.de.pmf\r\n"
               "CommandButton3.command=alert:Hallo\r\nCommandButton5.visible=False\r\n"
               "RunOnOpen=path+\\docs\\liesmich.txt\r\n" +
-                  kExit},
+                  kExitKeepingButtons},
              {"vudur.setup.pmf", "BigBan.color=red\r\n"},  // no language: not a variant
-             {"extras.pmf", kExit},
-             {"Extras.DE.pmf", "MeHeight=100\r\n" + kExit},
+             {"extras.pmf", kExitKeepingButtons},
+             {"Extras.DE.pmf", "MeHeight=100\r\n" + kExitKeepingButtons},
              {"docs/readme.txt", "r"},
              {"docs/liesmich.txt", "l"},
              {"ambient.wav", "RIFF"}});
@@ -408,18 +412,20 @@ TEST(LanguageVariants, DifferencesFromTheFileAreWarnings) {
       variants.push_back(f);
     }
   }
+  // In line order; the file with another suffix is no variant, only a file no menu reaches.
   EXPECT_EQ(variants,
             (std::vector<std::string>{
-                "vudur.de.pmf:2:1: warning: button 1 does 'path+\\docs\\liesmich.txt' in this "
-                "language but 'path+\\docs\\readme.txt' in $/vudur.pmf [CommandButton1.command=]",
                 "vudur.de.pmf:1:1: warning: button 4 is visible in this language but hidden in "
                 "$/vudur.pmf [CommandButton4.visible=]",
+                "vudur.de.pmf:1:1: warning: does not name the file 'ambient.wav', which "
+                "$/vudur.pmf names",
+                "vudur.de.pmf:2:1: warning: button 1 does 'path+\\docs\\liesmich.txt' in this "
+                "language but 'path+\\docs\\readme.txt' in $/vudur.pmf [CommandButton1.command=]",
                 "vudur.de.pmf:5:1: warning: button 5 is hidden in this language but visible in "
                 "$/vudur.pmf [CommandButton5.visible=]",
                 "vudur.de.pmf:6:1: warning: RunOnOpen= does 'path+\\docs\\liesmich.txt' in this "
                 "language but nothing in $/vudur.pmf [RunOnOpen=]",
-                "vudur.de.pmf:1:1: warning: does not name the file 'ambient.wav', which "
-                "$/vudur.pmf names",
+                "vudur.setup.pmf: note: no menu reaches this file",
             }))
       << result.out;
   EXPECT_NE(result.out.find("Extras.DE.pmf:1:1"), std::string::npos)
@@ -446,17 +452,18 @@ TEST(LanguageVariants, TheDryRunOfALanguageFollowsItsVariants) {
 
 // A file that is not UTF-8 is read, named in the dry run, and warned about.
 TEST(Encodings, AFileNotInUtf8IsAWarningAndTheDryRunNamesItsEncoding) {
-  Disc disc({{"vudur.pmf", "CommandButton1.command=SETFILE=b.pmf\r\nTitle=caf\xE9\r\n" + kExit},
+  Disc disc({{"vudur.pmf",
+              "CommandButton1.command=SETFILE=b.pmf\r\nTitle=caf\xE9\r\n" + kExitKeepingButtons},
              {"b.pmf", std::string("\xFF\xFE"
                                    "E\0x\0i\0t\0B\0u\0t\0t\0o\0n\0"
                                    "1\0.\0c\0o\0m\0"
                                    "m\0a\0n\0d\0=\0E\0x\0i\0t\0",
                                    50)},
-             {"c.pmf", "\xEF\xBB\xBF" + kExit}});
+             {"c.pmf", "\xEF\xBB\xBF" + kExitKeepingButtons}});
   const Result result = Check(disc, {"--dry-run", "vudur.pmf", "c.pmf"});
   std::vector<std::string> findings;
   for (const std::string& f : Findings(disc, result.out)) {
-    if (f.find(": warning: ") != std::string::npos || f.find("read as") != std::string::npos) {
+    if (f.find("not UTF-8") != std::string::npos || f.find("read as") != std::string::npos) {
       findings.push_back(f);
     }
   }
