@@ -91,11 +91,4 @@ std::string Wav() {
          word(8, 2) + "data" + word(static_cast<std::uint32_t>(samples.size()), 4) + samples;
 }
 
-const std::string kQuiet = [] {
-  std::string lines = "PlaySound=False\r\nExitButton1.caption=Exit\r\nExitButton1.top=5040\r\n";
-  for (int b = 1; b <= 12; ++b) lines += "CommandButton" + std::to_string(b) + ".visible=False\r\n";
-  return lines;
-}();
-const std::string kExit = "ExitButton1.command=Exit\r\n" + kQuiet;
-
 }  // namespace pennon

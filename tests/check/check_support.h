@@ -55,8 +55,13 @@ std::string Wav();
 // Lines that leave a window with nothing to say about: no sounds, no button with its design-time
 // caption, the exit button inside the client area. Menus end their lines with CR LF, as discs
 // authored on Windows do.
-extern const std::string kQuiet;
+// Inline, so that every test file's own tables made from them are made after them.
+inline const std::string kQuiet = [] {
+  std::string lines = "PlaySound=False\r\nExitButton1.caption=Exit\r\nExitButton1.top=5040\r\n";
+  for (int b = 1; b <= 12; ++b) lines += "CommandButton" + std::to_string(b) + ".visible=False\r\n";
+  return lines;
+}();
 // The exit command, then kQuiet.
-extern const std::string kExit;
+inline const std::string kExit = "ExitButton1.command=Exit\r\n" + kQuiet;
 
 }  // namespace pennon
