@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,9 +46,10 @@ bool AnsweredHelpOrVersion() {
   std::vector<std::string> args;
   for (int i = 1; i < count; ++i) args.push_back(pennon::Utf8(words[i]));
   LocalFree(words);
-  std::ostringstream answer;
-  if (!pennon::AnswerHelpOrVersion(args, "pennon", kUsage, answer)) return false;
-  const std::string text = answer.str();
+  // Without a stream: the stream library would double the size of the program.
+  const std::optional<std::string> answer = pennon::HelpOrVersion(args, "pennon", kUsage);
+  if (!answer) return false;
+  const std::string& text = *answer;
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD written = 0;
   if (out == nullptr || out == INVALID_HANDLE_VALUE ||
