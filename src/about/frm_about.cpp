@@ -6,11 +6,13 @@ namespace pennon {
 namespace {
 
 ControlDesign Link(const char* name, double left, double top, double width, double height,
-                   std::string caption, std::string target) {
+                   std::string caption, std::string target, int tabIndex) {
   ControlDesign c = LabelDesign(name, left, top, width, height, std::move(caption),
                                 {"Tahoma", 8.25, false, true});
   c.handCursor = true;
   c.tag = std::move(target);
+  c.tabIndex = tabIndex;
+  c.focusRole = FocusRole::Link;
   return c;
 }
 
@@ -63,6 +65,7 @@ FormDesign FrmAboutDesign() {
   ok.font = {"Tahoma", 8.25};
   ok.isDefault = true;
   ok.isCancel = true;
+  ok.tabIndex = 3;  // after the links, from top to bottom
   form.controls.push_back(ok);
 
   form.controls.push_back(
@@ -75,12 +78,13 @@ FormDesign FrmAboutDesign() {
       LabelDesign("lblDotLine1", 4650, 255, 915, 495, ".......", {"Times New Roman", 24});
   dots1.alignment = Alignment::Right;
   form.controls.push_back(dots1);
-  form.controls.push_back(Link("lblProduct", 1080, 2160, 1275, 195, "Quillmark Online", address));
-  ControlDesign url = Link("lblURL", 1080, 3600, 2175, 195, address, address);
+  form.controls.push_back(
+      Link("lblProduct", 1080, 2160, 1275, 195, "Quillmark Online", address, 0));
+  ControlDesign url = Link("lblURL", 1080, 3600, 2175, 195, address, address, 2);
   url.foreColour = 0;
   form.controls.push_back(url);
   form.controls.push_back(
-      Link("lblCopyright", 1080, 3375, 2175, 195, "Copyright Notice", address + "copyrite.htm"));
+      Link("lblCopyright", 1080, 3375, 2175, 195, "Copyright Notice", address + "copyrite.htm", 1));
   form.controls.push_back(LabelDesign("lblInfo1", 1560, 960, 3195, 735,
                                       "Pennon " + std::string(kProductVersion),
                                       {"Tahoma", 27.75, true}));

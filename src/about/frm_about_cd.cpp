@@ -32,6 +32,7 @@ FormDesign FrmAboutCDDesign() {
   ok.caption = "Ok";
   ok.isDefault = true;
   ok.isCancel = true;
+  ok.tabIndex = 1;  // after the link
   form.controls.push_back(ok);
 
   ControlDesign image = ControlAt(ControlKind::Image, "Image1", 120, 120, 480, 480);
@@ -44,6 +45,8 @@ FormDesign FrmAboutCDDesign() {
       LabelDesign(kMakerInfo, 720, 720, 3855, 615, "MakerInfo", {"Arial", 9.75}));
   ControlDesign link = LabelDesign(kLink, 720, 1320, 3855, 495, "MakerURL", {"Arial", 9.75});
   link.foreColour = 0;
+  link.tabIndex = 0;
+  link.focusRole = FocusRole::Link;
   form.controls.push_back(link);
 
   ControlDesign line = ControlAt(ControlKind::Line, "Line1", 720, 480, 4560, 480);

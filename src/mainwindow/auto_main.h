@@ -38,6 +38,7 @@ class AutoMain : public FormEvents {
   void MouseUp(std::string_view control, int button) override;
   void Click(std::string_view control) override;
   void DblClick(std::string_view control) override;
+  void KeyDown(std::string_view control, Key key) override;
 
  private:
   // Load (auto_main_load.cpp).

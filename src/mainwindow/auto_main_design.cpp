@@ -40,17 +40,24 @@ FormDesign AutoMainDesign() {
       width = 3975;
       row = n - 7;  // they continue the right column under buttons 7 to 9
     }
-    form.controls.push_back(LabelDesign(ButtonLabel(n), left, 960 + 720 * row, width, 495,
-                                        "Command Button #" + std::to_string(n), buttonFont));
+    ControlDesign button = LabelDesign(ButtonLabel(n), left, 960 + 720 * row, width, 495,
+                                       "Command Button #" + std::to_string(n), buttonFont);
+    button.tabIndex = n;
+    form.controls.push_back(button);
   }
+  // The keyboard reaches the buttons in number order, then the exit button (also Esc), then the
+  // version label.
   ControlDesign exit =
       LabelDesign(ButtonLabel(kExitButton), 6240, 5280, 2535, 495, "Exit Button #1", buttonFont);
   exit.alignment = Alignment::Right;
+  exit.tabIndex = kExitButton;
+  exit.isCancel = true;
   form.controls.push_back(exit);
 
   ControlDesign version =
       LabelDesign(kVersionLabel, 240, 5640, 3495, 255, CopyrightNotice(), {"Arial", 8.25});
   version.toolTip = "Click to display About Box, Right Click for menu.";
+  version.tabIndex = kExitButton + 1;
   form.controls.push_back(version);
 
   ControlDesign movie = ControlAt(ControlKind::PictureBox, kMovieBox, 4200, 960, 855, 375);

@@ -1,4 +1,4 @@
-// The version label's presses and click, and the Help menu's three actions.
+// The version label's presses and click, the Help menu's keys and its three actions.
 #include "base/product.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
@@ -12,6 +12,11 @@ void AutoMain::VersionMouseDown(int button) {
   } else if (button == kRightButton) {
     form_->PopupMenu(kHelpMenu);
   }
+}
+
+// F1 and the context-menu key show the Help menu, under the focused control.
+void AutoMain::KeyDown(std::string_view /*control*/, Key /*key*/) {
+  form_->PopupMenu(kHelpMenu);
 }
 
 void AutoMain::VersionClick() {

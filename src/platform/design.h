@@ -23,6 +23,9 @@ enum class ControlKind {
 };
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
+// What assistive technology calls a control that takes the keyboard focus.
+enum class FocusRole { PushButton, Link };
 enum class BorderStyle { None, FixedSingle, FixedDialog };
 enum class StartPosition { CenterScreen, CenterOwner };
 
@@ -48,6 +51,10 @@ struct ControlDesign {
   bool handCursor = false;
   bool isDefault = false;
   bool isCancel = false;
+  // Set: the control takes the keyboard focus, in the order of these numbers (a push button
+  // always takes it).
+  std::optional<int> tabIndex;
+  FocusRole focusRole = FocusRole::PushButton;
   int borderWidth = 1;  // shapes and lines, in pixels
   std::optional<Colour> borderColour;
   std::optional<Colour> fillColour;

@@ -15,6 +15,31 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
+// The keys a window's keyboard rules know: focus moves, activation, and the keys of help.
+// `BackTab` is Shift+Tab, `ContextMenu` the context-menu key or Shift+F10, `Letter` a character
+// key, which the press carries.
+enum class Key {
+  Tab,
+  BackTab,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  Space,
+  Enter,
+  Escape,
+  Help,
+  ContextMenu,
+  Letter,
+};
+
+struct KeyPress {
+  Key key = Key::Enter;
+  char32_t letter = 0;  // the character of a Letter key
+};
+
 // The handlers of one window. A backend raises each event through the dispatcher (dispatch.h)
 // with the name of the control concerned; an empty name is the window itself, and a menu item's
 // Click carries the item's name.
@@ -29,6 +54,8 @@ class FormEvents {
   virtual void Click(std::string_view /*control*/) {}
   virtual void DblClick(std::string_view /*control*/) {}
   virtual void Timer(std::string_view /*control*/) {}
+  // F1 or the context-menu key, with the control that has the keyboard focus (empty: none).
+  virtual void KeyDown(std::string_view /*control*/, Key /*key*/) {}
 };
 
 enum class ShowMode { Modeless, Modal };

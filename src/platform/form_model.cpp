@@ -41,6 +41,7 @@ bool HasProperty(ControlKind kind, Prop prop, bool write) {
       return kind == ControlKind::Timer;
     case Prop::WindowState:
     case Prop::ScaleMode:
+    case Prop::Focus:
       return false;
   }
   return false;
@@ -200,16 +201,9 @@ bool FormModel::Reachable(std::string_view control) const {
 
 std::string FormModel::KeyButton(bool enter) const {
   for (const ControlDesign& c : design_.controls) {
-    if (c.kind == ControlKind::Button && (enter ? c.isDefault : c.isCancel)) return c.name;
+    if (enter ? c.isDefault : c.isCancel) return c.name;
   }
   return {};
-}
-
-bool FormModel::OnKey(bool enter) {
-  const std::string button = KeyButton(enter);
-  if (button.empty() || !Reachable(button)) return false;
-  OnClick(button);
-  return true;
 }
 
 int FormModel::Pixels(double twips) const {
@@ -328,6 +322,8 @@ PropValue FormModel::GetWindowProp(Prop prop) const {
       return state.picture;
     case Prop::Tag:
       return state.tag;
+    case Prop::Focus:
+      return state.focus;
     default:
       Fault("no property " + std::string(PropName(prop)) + " to read for the window");
   }
@@ -375,7 +371,13 @@ void FormModel::SetControlProp(ControlState& control, Prop prop, const PropValue
       return view_->ApplyToolTip(name);
     case Prop::Visible:
       control.visible = PropBool(value);
-      return view_->ApplyVisible(name);
+      view_->ApplyVisible(name);
+      // A hidden control gives up the focus; the next navigation key starts afresh.
+      if (!control.visible && loaded_->focus == name) {
+        loaded_->focus.clear();
+        view_->ApplyFocus(name);
+      }
+      return;
     case Prop::Alignment:
       control.alignment = static_cast<Alignment>(ToChoice(prop, PropNumber(value), 0, 2));
       return view_->ApplyAlignment(name);
@@ -459,7 +461,7 @@ void FormModel::PopupMenu(std::string_view menu) {
   }
   if (found == nullptr) Fault("no menu named " + std::string(menu));
   const std::uint64_t generation = generation_;
-  const std::optional<std::string> item = view_->PopupMenu(*found);
+  const std::optional<std::string> item = view_->PopupMenu(*found, popupAt_);
   if (item && generation == generation_) OnClick(*item);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/form_view.h"
@@ -49,6 +50,7 @@ struct WindowState {
   bool visible = false;
   std::string picture;
   std::string tag;
+  std::string focus;  // the control with the keyboard focus; empty until a navigation key
   std::map<std::string, ControlState, std::less<>> controls;
   std::map<std::string, MenuState, std::less<>> menus;  // menus and their items by name
 };
@@ -90,8 +92,12 @@ class FormModel final : public Form {
   bool Visible() const { return loaded_ && loaded_->visible; }
   // Whether the pointer can reach the window (empty name) or a control: loaded, shown, visible.
   bool Reachable(std::string_view control) const;
-  // The default (Enter) or cancel (Esc) button of the design, empty when there is none.
+  // The default (Enter) or cancel (Esc) control of the design, empty when there is none.
   std::string KeyButton(bool enter) const;
+  // The control with the keyboard focus, empty for none.
+  const std::string& Focused() const;
+  // The visible controls that take the keyboard focus, in tab order.
+  std::vector<std::string> FocusOrder() const;
   // Pixels where the window is shown, as the view rounds them.
   int Pixels(double twips) const;
   // The control that holds the press in progress, if a press is in progress.
@@ -109,8 +115,16 @@ class FormModel final : public Form {
   // A push button or a menu item was chosen, or a timer fired.
   void OnClick(std::string_view control);
   void OnTimer(std::string_view control);
-  // Enter or Esc: clicks the default or the cancel button where it is visible; true when it did.
-  bool OnKey(bool enter);
+  // A key pressed while the window has the keyboard focus; true when the window's rules used it.
+  // Navigation keys move the focus; Enter and Space activate the focused control, and Enter
+  // without one the default control; Esc activates the cancel control; F1 and the context-menu
+  // key go to the window's KeyDown handler.
+  bool OnKey(const KeyPress& key);
+  // Runs a control's click sequence as a left click does (a push button's Click), for a key or
+  // an assistive technology's default action.
+  void OnActivate(std::string_view control);
+  // Moves the keyboard focus to a control, as a focus move by key does.
+  void OnFocus(std::string_view control);
   // The user or the window manager changed the window's state.
   void OnWindowState(int state);
   // The user edited a text box.
@@ -120,6 +134,7 @@ class FormModel final : public Form {
 
  private:
   void MakeState();
+  bool ActivateKeyControl(bool enter);
   void SetWindowProp(Prop prop, const PropValue& value);
   PropValue GetWindowProp(Prop prop) const;
   void SetControlProp(ControlState& control, Prop prop, const PropValue& value);
@@ -139,6 +154,8 @@ class FormModel final : public Form {
   // The press in progress: the control that took it and whether it was a double click.
   std::optional<std::string> pressed_;
   bool doubleClicked_ = false;
+  // Where a pop-up menu shows while a key's handler runs: the focused control.
+  std::string popupAt_;
   std::unique_ptr<FormView> view_;  // last: destroyed first, while the model is whole
 };
 

@@ -60,14 +60,18 @@ class FormView {
   virtual void ApplyTimer(std::string_view control) = 0;
   // The caption or the visibility of a menu or a menu item.
   virtual void ApplyMenu(std::string_view name) = 0;
+  // The keyboard focus moved from `previous` (empty: none) to the model's focused control: the
+  // view draws the focus mark there and tells assistive technology.
+  virtual void ApplyFocus(std::string_view previous) = 0;
 
   virtual void Show(const ShowRequest& request) = 0;
   virtual void Hide() = 0;
   virtual void BringToFront() = 0;
   // Runs the event loop until `done` holds; a loop that needs waking is woken by Hide and Destroy.
   virtual void RunModal(const std::function<bool()>& done) = 0;
-  // Shows the visible items of a menu at the pointer and answers the chosen item's name.
-  virtual std::optional<std::string> PopupMenu(const MenuDesign& menu) = 0;
+  // Shows the visible items of a menu at the pointer, or under the control `at` when one is
+  // named (a menu asked for by key), and answers the chosen item's name.
+  virtual std::optional<std::string> PopupMenu(const MenuDesign& menu, std::string_view at) = 0;
   // Decodes a picture file into the window's background (empty name) or a picture box; raises
   // error 53 for a missing file and 481 for one that is no picture.
   virtual void LoadPicture(std::string_view control, const std::string& path) = 0;
@@ -99,30 +103,31 @@ auto& NamedPart(Parts& parts, std::string_view name, const std::string& window) 
 
 // Declares every method of FormView in a backend's view class, so that a method added to the
 // interface is declared in one place.
-#define PENNON_FORM_VIEW_OVERRIDES                                              \
-  double TwipsPerPixel() const override;                                        \
-  double OuterTwips(Prop side, double clientTwips) const override;              \
-  void Create() override;                                                       \
-  void Destroy() override;                                                      \
-  void ApplyTitle() override;                                                   \
-  void ApplyPosition(Prop side) override;                                       \
-  void ApplySize() override;                                                    \
-  void ApplyWindowState() override;                                             \
-  void ApplyText(std::string_view control) override;                            \
-  void ApplyPlace(std::string_view control) override;                           \
-  void ApplyColour(std::string_view control) override;                          \
-  void ApplyFont(std::string_view control) override;                            \
-  void ApplyToolTip(std::string_view control) override;                         \
-  void ApplyVisible(std::string_view control) override;                         \
-  void ApplyAlignment(std::string_view control) override;                       \
-  void ApplyTimer(std::string_view control) override;                           \
-  void ApplyMenu(std::string_view name) override;                               \
-  void Show(const ShowRequest& request) override;                               \
-  void Hide() override;                                                         \
-  void BringToFront() override;                                                 \
-  void RunModal(const std::function<bool()>& done) override;                    \
-  std::optional<std::string> PopupMenu(const MenuDesign& menu) override;        \
-  void LoadPicture(std::string_view control, const std::string& path) override; \
-  std::int64_t Handle(std::string_view control) const override;                 \
-  void Refresh(std::string_view control) override;                              \
+#define PENNON_FORM_VIEW_OVERRIDES                                                            \
+  double TwipsPerPixel() const override;                                                      \
+  double OuterTwips(Prop side, double clientTwips) const override;                            \
+  void Create() override;                                                                     \
+  void Destroy() override;                                                                    \
+  void ApplyTitle() override;                                                                 \
+  void ApplyPosition(Prop side) override;                                                     \
+  void ApplySize() override;                                                                  \
+  void ApplyWindowState() override;                                                           \
+  void ApplyText(std::string_view control) override;                                          \
+  void ApplyPlace(std::string_view control) override;                                         \
+  void ApplyColour(std::string_view control) override;                                        \
+  void ApplyFont(std::string_view control) override;                                          \
+  void ApplyToolTip(std::string_view control) override;                                       \
+  void ApplyVisible(std::string_view control) override;                                       \
+  void ApplyAlignment(std::string_view control) override;                                     \
+  void ApplyTimer(std::string_view control) override;                                         \
+  void ApplyMenu(std::string_view name) override;                                             \
+  void ApplyFocus(std::string_view previous) override;                                        \
+  void Show(const ShowRequest& request) override;                                             \
+  void Hide() override;                                                                       \
+  void BringToFront() override;                                                               \
+  void RunModal(const std::function<bool()>& done) override;                                  \
+  std::optional<std::string> PopupMenu(const MenuDesign& menu, std::string_view at) override; \
+  void LoadPicture(std::string_view control, const std::string& path) override;               \
+  std::int64_t Handle(std::string_view control) const override;                               \
+  void Refresh(std::string_view control) override;                                            \
   double WindowPosition(Prop prop) const override;

@@ -10,7 +10,7 @@
 namespace pennon {
 namespace {
 
-constexpr std::array<std::pair<Prop, std::string_view>, 18> kNames{{
+constexpr std::array<std::pair<Prop, std::string_view>, 19> kNames{{
     {Prop::Caption, "Caption"},
     {Prop::Left, "Left"},
     {Prop::Top, "Top"},
@@ -29,6 +29,7 @@ constexpr std::array<std::pair<Prop, std::string_view>, 18> kNames{{
     {Prop::Picture, "Picture"},
     {Prop::ScaleMode, "ScaleMode"},
     {Prop::Enabled, "Enabled"},
+    {Prop::Focus, "Focus"},
 }};
 
 }  // namespace

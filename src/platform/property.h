@@ -27,6 +27,7 @@ enum class Prop {
   Picture,      // the path of the loaded picture, empty for none (written by LoadPicture only)
   ScaleMode,    // a form's: 1 twips, 3 pixels
   Enabled,      // a timer's
+  Focus,        // a form's: the name of the control with the keyboard focus, empty for none (read)
 };
 
 // Booleans, numbers (geometry, colours, sizes, states) and texts.

@@ -71,6 +71,9 @@ class TracingEvents : public FormEvents {
   void Timer(std::string_view c) override {
     Dispatch(runTime_, [&] { inner_.Timer(c); });
   }
+  void KeyDown(std::string_view c, Key k) override {
+    Dispatch(runTime_, [&] { inner_.KeyDown(c, k); });
+  }
 
  private:
   RunTime& runTime_;

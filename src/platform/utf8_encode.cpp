@@ -21,6 +21,26 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+char32_t FirstCodePoint(std::string_view text, std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  length = 1;
+  if (lead < 0x80) return lead;
+  const std::size_t extra = lead >= 0xF8   ? 0
+                            : lead >= 0xF0 ? 3
+                            : lead >= 0xE0 ? 2
+                            : lead >= 0xC0 ? 1
+                                           : 0;
+  if (extra == 0 || text.size() <= extra) return kReplacementCharacter;
+  char32_t code = lead & (0x3F >> extra);
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) return kReplacementCharacter;
+    code = (code << 6) | (next & 0x3F);
+  }
+  length = extra + 1;
+  return code;
+}
+
 std::string Utf8FromUtf16(std::u16string_view units) {
   std::string out;
   out.reserve(units.size() * 3 / 2);

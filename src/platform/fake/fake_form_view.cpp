@@ -113,8 +113,12 @@ void FakeFormView::RunModal(const std::function<bool()>& done) {
   ui_.RunModal(done);
 }
 
-std::optional<std::string> FakeFormView::PopupMenu(const MenuDesign& menu) {
-  Record("PopupMenu", menu.name);
+void FakeFormView::ApplyFocus(std::string_view /*previous*/) {
+  Record("ApplyFocus", model_.Focused());
+}
+
+std::optional<std::string> FakeFormView::PopupMenu(const MenuDesign& menu, std::string_view at) {
+  Record("PopupMenu", at.empty() ? menu.name : menu.name + " at " + std::string(at));
   std::optional<std::string> choice = ui_.NextChoice();
   if (!choice) return std::nullopt;
   for (const MenuItemDesign& item : menu.items) {

@@ -1,7 +1,11 @@
 #include "platform/fake/fake_script.h"
 
+#include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
+
+#include "platform/utf8_encode.h"
 
 namespace pennon {
 namespace {
@@ -25,6 +29,34 @@ std::vector<std::string> SplitDots(const std::string& text) {
 int ParseButton(const std::string& word) {
   if (word == "1" || word == "2" || word == "4") return std::stoi(word);
   throw ScriptError("a mouse button is 1, 2 or 4, not \"" + word + "\"");
+}
+
+// A key by the name a script gives it: a named key or a single character.
+std::optional<KeyPress> ParseKey(const std::string& word) {
+  static const std::pair<std::string_view, Key> kNamed[] = {
+      {"Tab", Key::Tab},
+      {"Shift+Tab", Key::BackTab},
+      {"Up", Key::Up},
+      {"Down", Key::Down},
+      {"Left", Key::Left},
+      {"Right", Key::Right},
+      {"Home", Key::Home},
+      {"End", Key::End},
+      {"Space", Key::Space},
+      {"Enter", Key::Enter},
+      {"Esc", Key::Escape},
+      {"F1", Key::Help},
+      {"Shift+F10", Key::ContextMenu},
+      {"Menu", Key::ContextMenu},
+  };
+  for (const auto& [name, key] : kNamed) {
+    if (word == name) return KeyPress{key};
+  }
+  if (word.empty()) return std::nullopt;
+  std::size_t length = 0;
+  const char32_t letter = FirstCodePoint(word, length);
+  if (length != word.size() || letter == kReplacementCharacter) return std::nullopt;
+  return KeyPress{Key::Letter, letter};
 }
 
 }  // namespace
@@ -106,10 +138,14 @@ void FakeScript::Execute(const std::string& line) {
     }
   } else if (command == "key") {
     const Target t = target(false);
-    if (arg != "Enter" && arg != "Esc") fail("a key is Enter or Esc");
-    if (t.form->KeyButton(arg == "Enter").empty())
-      fail("\"" + name + "\" has no button for " + arg);
-    t.form->OnKey(arg == "Enter");
+    if (!t.control.empty()) fail("a key goes to a window, not to \"" + name + "\"");
+    const std::optional<KeyPress> key = ParseKey(arg);
+    if (!key) {
+      fail("no key \"" + arg +
+           "\": Tab, Shift+Tab, Up, Down, Left, Right, Home, End, Space, Enter, Esc, F1, "
+           "Shift+F10, Menu or a single character");
+    }
+    t.form->OnKey(*key);
   } else if (command == "timer") {
     const Target t = target(true);
     const ControlDesign* design = t.form->FindDesign(t.control);

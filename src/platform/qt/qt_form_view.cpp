@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include "platform/qt/qt_drawn_widgets.h"
 #include "platform/qt/qt_handles.h"
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_units.h"
 
@@ -60,18 +62,12 @@ void QtFormView::Show(const ShowRequest& request) {
   window->setWindowModality(request.mode == ShowMode::Modal ? Qt::ApplicationModal : Qt::NonModal);
   window->show();
   window->activateWindow();
-  if (request.first) FocusDefaultButton();
+  window->setFocus();
 }
 
 void QtFormView::BringToFront() {
   Current().window->raise();
   Current().window->activateWindow();
-}
-
-// The default button starts with the focus, so that Enter and Esc reach it at once.
-void QtFormView::FocusDefaultButton() {
-  const std::string button = model_.KeyButton(true);
-  if (!button.empty()) FindControl(button).widget->setFocus();
 }
 
 void QtFormView::RunModal(const std::function<bool()>& done) {
@@ -116,8 +112,8 @@ void QtFormView::Refresh(std::string_view control) {
 }
 
 // The menu's visible items in a menu of their own, so that a menu hidden from the menu bar
-// still pops up.
-std::optional<std::string> QtFormView::PopupMenu(const MenuDesign& menu) {
+// still pops up; asked for by key, it shows under the focused control.
+std::optional<std::string> QtFormView::PopupMenu(const MenuDesign& menu, std::string_view at) {
   QMenu popup(Current().window);
   std::map<const QAction*, std::string> names;
   for (const MenuItemDesign& item : menu.items) {
@@ -128,7 +124,12 @@ std::optional<std::string> QtFormView::PopupMenu(const MenuDesign& menu) {
     const MenuState& state = model_.State().menus.at(item.name);
     if (state.visible) names[popup.addAction(QString::fromStdString(state.caption))] = item.name;
   }
-  const QAction* chosen = popup.exec(QCursor::pos());
+  QPoint where = QCursor::pos();
+  if (!at.empty()) {
+    const QWidget* control = FindControl(at).widget;
+    where = control->mapToGlobal(QPoint(0, control->height()));
+  }
+  const QAction* chosen = popup.exec(where);
   if (chosen == nullptr) return std::nullopt;
   return names.at(chosen);
 }
@@ -153,8 +154,9 @@ bool QtFormView::IsCurrent(const QWidget* window) const {
 bool QtFormView::eventFilter(QObject* watched, QEvent* event) {
   if (!widgets_ || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
-  if (widget == widgets_->window) return WindowEvent(event);
   if (widget->window() != widgets_->window) return false;
+  if (event->type() == QEvent::KeyPress) return KeyEvent(widget, static_cast<QKeyEvent*>(event));
+  if (widget == widgets_->window) return WindowEvent(event);
   switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -187,6 +189,20 @@ bool QtFormView::MouseEvent(const std::string& name, QWidget* widget, QMouseEven
     default:
       break;
   }
+  return true;
+}
+
+// Keys go to the model's rules, taken before Qt moves its own focus by Tab. A text box the user
+// clicked into keeps the keys that edit and move in it.
+bool QtFormView::KeyEvent(QWidget* widget, QKeyEvent* event) {
+  const std::optional<KeyPress> key = KeyPressOf(*event);
+  if (!key) return false;
+  const bool editing = widget != widgets_->window && widget != widgets_->client;
+  if (editing && key->key != Key::Tab && key->key != Key::BackTab && key->key != Key::Escape &&
+      key->key != Key::Help && key->key != Key::ContextMenu) {
+    return false;
+  }
+  model_.OnKey(*key);
   return true;
 }
 

@@ -2,7 +2,8 @@
 //
 // Supports: the window with a Windows-like frame and a menu bar that shows while a menu is
 // visible; labels, push buttons, text boxes, shapes, lines, built-in images, picture boxes with
-// handles, timers; pop-up menus; pictures; Enter and Esc; window states; the modal loop.
+// handles, timers; pop-up menus; pictures; the keyboard's keys (to the model's rules); window
+// states; the modal loop.
 #pragma once
 
 #include <QObject>
@@ -23,6 +24,7 @@ class QAction;
 class QEventLoop;
 class QMenu;
 class QMenuBar;
+class QKeyEvent;
 class QMouseEvent;
 class QTimer;
 class QWidget;
@@ -74,7 +76,6 @@ class QtFormView final : public QObject, public FormView {
   void BuildMenus();
   void BuildControl(const ControlDesign& design);
   QWidget* MakeWidget(const ControlDesign& design);
-  void ConnectKeys();
 
   // Geometry (qt_form_view_geometry.cpp).
   int FramePixelsWide() const;
@@ -91,7 +92,7 @@ class QtFormView final : public QObject, public FormView {
   bool IsCurrent(const QWidget* window) const;
   bool MouseEvent(const std::string& name, QWidget* widget, QMouseEvent* event);
   bool WindowEvent(QEvent* event);
-  void FocusDefaultButton();
+  bool KeyEvent(QWidget* widget, QKeyEvent* event);
 
   Widgets& Current() const;
   const Control& FindControl(std::string_view name) const;

@@ -17,6 +17,11 @@ void QtFormView::ApplyTitle() {
   Current().window->setWindowTitle(QString::fromStdString(model_.State().caption));
 }
 
+void QtFormView::ApplyFocus(std::string_view previous) {
+  if (!previous.empty()) FindControl(previous).widget->update();
+  if (!model_.Focused().empty()) FindControl(model_.Focused()).widget->update();
+}
+
 void QtFormView::ApplyMenu(std::string_view name) {
   QAction* action = nullptr;
   if (auto menu = widgets_->menus.find(name); menu != widgets_->menus.end()) {

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include "platform/qt/qt_drawn_widgets.h"
@@ -45,6 +44,9 @@ void QtFormView::Create() {
   window->setWindowTitle(QString::fromStdString(model_.State().caption));
   window->setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(design.icon))));
   window->setMouseTracking(true);
+  // The window itself takes the keys; the model's keyboard rules move the focus among the
+  // controls, so no native control takes it by Tab.
+  window->setFocusPolicy(Qt::StrongFocus);
   window->installEventFilter(this);
 
   widgets->client = new PictureSurface(window);
@@ -74,7 +76,6 @@ void QtFormView::Create() {
       if (QWidget* widget = widgets_->controls.at(it->name).widget) widget->raise();
     }
   }
-  ConnectKeys();
   ApplyWindowGeometry();
 }
 
@@ -152,6 +153,7 @@ QWidget* QtFormView::MakeWidget(const ControlDesign& design) {
     }
     case ControlKind::Button: {
       auto* button = new QPushButton(caption, client);
+      button->setFocusPolicy(Qt::NoFocus);
       connect(button, &QPushButton::clicked, this,
               [this, window = widgets_->window, name = design.name] {
                 if (IsCurrent(window)) model_.OnClick(name);
@@ -160,6 +162,8 @@ QWidget* QtFormView::MakeWidget(const ControlDesign& design) {
     }
     case ControlKind::TextBox: {
       auto* text = new QPlainTextEdit(client);
+      text->setFocusPolicy(Qt::ClickFocus);
+      text->installEventFilter(this);
       text->setPlainText(caption);
       text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
       if (design.multiLine) text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -192,26 +196,6 @@ QWidget* QtFormView::MakeWidget(const ControlDesign& design) {
       break;
   }
   throw std::logic_error(model_.Name() + ": no widget for " + design.name);
-}
-
-// Enter presses the default button and Esc the cancel button, wherever the focus is.
-void QtFormView::ConnectKeys() {
-  QWidget* window = widgets_->window;
-  for (const bool enter : {true, false}) {
-    if (model_.KeyButton(enter).empty()) continue;
-    std::vector<QKeySequence> keys;
-    if (enter) {
-      keys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-    } else {
-      keys = {QKeySequence(Qt::Key_Escape)};
-    }
-    for (const QKeySequence& key : keys) {
-      auto* shortcut = new QShortcut(key, window);
-      connect(shortcut, &QShortcut::activated, this, [this, window, enter] {
-        if (IsCurrent(window)) model_.OnKey(enter);
-      });
-    }
-  }
 }
 
 }  // namespace pennon

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "platform/win32/win32_keys.h"
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_units.h"
 
@@ -114,8 +115,7 @@ void Win32FormView::Show(const ShowRequest& request) {
   ShowWindow(window, kShow[model_.State().windowState]);
   UpdateWindow(window);
   SetForegroundWindow(window);
-  const std::string button = model_.KeyButton(true);
-  if (!button.empty()) SetFocus(FindControl(button).window);
+  SetFocus(window);  // the window takes the keys; the model's rules move the focus among controls
 }
 
 void Win32FormView::BringToFront() {
@@ -185,11 +185,18 @@ void Win32FormView::Refresh(std::string_view control) {
   }
 }
 
-std::optional<std::string> Win32FormView::PopupMenu(const MenuDesign& menu) {
+// Asked for by key, the menu shows under the focused control.
+std::optional<std::string> Win32FormView::PopupMenu(const MenuDesign& menu, std::string_view at) {
   HMENU popup = MakeMenu(menu);
-  POINT point;
-  GetCursorPos(&point);
   HWND window = Current().window;
+  POINT point;
+  if (at.empty()) {
+    GetCursorPos(&point);
+  } else {
+    const RECT rect = PixelRect(at);
+    point = {rect.left, rect.bottom};
+    ClientToScreen(window, &point);
+  }
   SetForegroundWindow(window);
   const UINT chosen = static_cast<UINT>(TrackPopupMenu(
       popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x, point.y, 0, window, nullptr));
@@ -199,10 +206,25 @@ std::optional<std::string> Win32FormView::PopupMenu(const MenuDesign& menu) {
   return loaded_->commands.at(chosen - kFirstCommand);
 }
 
+// Keys go to the model's rules before the dialog keys of the child windows. A text box the user
+// clicked into keeps the keys that edit and move in it.
 bool Win32FormView::TranslateKey(const MSG& message) {
-  if (!loaded_ || message.message != WM_KEYDOWN) return false;
-  if (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE) return false;
-  return model_.OnKey(message.wParam == VK_RETURN);
+  if (!loaded_) return false;
+  const std::optional<KeyPress> key = KeyPressOf(message);
+  if (!key) return false;
+  const bool focusKey = key->key == Key::Tab || key->key == Key::BackTab ||
+                        key->key == Key::Escape || key->key == Key::Help ||
+                        key->key == Key::ContextMenu;
+  if (!focusKey && IsTextBox(message.hwnd)) return false;
+  model_.OnKey(*key);
+  return true;
+}
+
+bool Win32FormView::IsTextBox(HWND window) const {
+  for (const auto& [name, control] : loaded_->controls) {
+    if (control.window == window) return model_.Control(name).design->kind == ControlKind::TextBox;
+  }
+  return false;
 }
 
 double Win32FormView::WindowPosition(Prop prop) const {

@@ -3,7 +3,8 @@
 // Supports: the window with its frame, menu bar and icon; labels, shapes, lines and built-in
 // images painted by the window itself (back to front, transparent over the background picture)
 // with tool tips; push buttons, text boxes and picture boxes as child windows; timers; pop-up
-// menus; pictures; Enter and Esc; window states; per-monitor DPI; the modal loop.
+// menus; pictures; the keyboard's keys (to the model's rules); window states; per-monitor DPI; the
+// modal loop.
 #pragma once
 
 #include <windows.h>
@@ -48,7 +49,7 @@ class Win32FormView final : public FormView {
   RECT ControlRect(std::string_view control) const;
   // Paints the client area, as it is shown, into `dc`.
   void PaintClient(HDC dc) const;
-  // Enter and Esc press the default and the cancel button; true when the key was taken.
+  // Gives a key message to the model's keyboard rules; true when the key was taken.
   bool TranslateKey(const MSG& message);
 
  private:
@@ -96,6 +97,7 @@ class Win32FormView final : public FormView {
   static void SetCaptionOf(HWND window, const std::string& text);
   static std::string CaptionOf(HWND window);
   void Invalidate(std::string_view control);
+  bool IsTextBox(HWND window) const;
 
   // Painting (win32_form_view_paint.cpp).
   void PaintControl(HDC dc, std::string_view control) const;

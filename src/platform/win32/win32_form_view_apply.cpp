@@ -48,6 +48,11 @@ void Win32FormView::ApplyMenu(std::string_view /*name*/) {
   BuildMenuBar();
 }
 
+void Win32FormView::ApplyFocus(std::string_view previous) {
+  if (!previous.empty()) Invalidate(previous);
+  if (!model_.Focused().empty()) Invalidate(model_.Focused());
+}
+
 void Win32FormView::ApplyText(std::string_view name) {
   const ControlState& control = model_.Control(name);
   HWND window = FindControl(name).window;
