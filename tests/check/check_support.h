@@ -49,6 +49,9 @@ std::vector<std::string> Findings(const Disc& disc, const std::string& output);
 // The summary line of an output, empty when there is none.
 std::string Summary(const std::string& output);
 
+// A case's name as a test's name: its letters and digits.
+std::string TestNameOf(const char* name);
+
 // A WAV file of a tenth of a second of 8-bit silence.
 std::string Wav();
 

@@ -223,11 +223,7 @@ TEST_P(CheckCases, FindsEachProblemAtItsPlace) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  std::string name;
-  for (const char* p = info.param.name; *p; ++p) {
-    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-  }
-  return name;
+  return TestNameOf(info.param.name);
 }
 
 void PrintTo(const Case& c, std::ostream* out) {
