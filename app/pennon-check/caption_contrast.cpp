@@ -36,9 +36,9 @@ double LinearChannel(Colour colour, int shift) {
   return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-std::string Hex(const char* format, Colour colour) {
-  char text[16];
-  std::snprintf(text, sizeof text, format, static_cast<unsigned>(colour));
+std::string SixHexDigits(Colour colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(colour & 0xFFFFFF));
   return text;
 }
 
@@ -46,13 +46,13 @@ std::string Hex(const char* format, Colour colour) {
 // by its name, with its value in the standard scheme.
 std::string Describe(Colour colour, Colour resolved) {
   const std::string rgb =
-      Hex("#%06X", ((resolved & 0xFF) << 16) | (resolved & 0xFF00) | ((resolved >> 16) & 0xFF));
+      "#" + SixHexDigits(((resolved & 0xFF) << 16) | (resolved & 0xFF00) | (resolved >> 16));
   for (const SystemColour& system : kSystemColours) {
     if (system.value == colour) {
       return std::string(system.name) + " (" + rgb + " in Windows' standard scheme)";
     }
   }
-  return Hex("&H%06X", resolved) + " (" + rgb + ")";
+  return "&H" + SixHexDigits(resolved) + " (" + rgb + ")";
 }
 
 // Less than kLeastContrast shown to one decimal must not read as 4.5, so the ratio is cut, not
