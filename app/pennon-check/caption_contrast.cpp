@@ -78,6 +78,7 @@ void AddToGroup(ColourGroups& groups, Colour colour, int button) {
 // What a colour of the buttons is for, and how a finding about it reads.
 struct ColourUse {
   const char* what;       // "caption colour"
+  const char* when;       // after the buttons: when they show it, or nothing
   ButtonField field;      // the key that sets it
   const char* orElse;     // another way out, after that key
   const char* switchKey;  // the key that makes the colour matter, or none
@@ -94,7 +95,7 @@ void FindLowContrast(const ColourGroups& groups, const ColourUse& use, Colour ba
     if (ratio >= kLeastContrast) continue;
     const std::string key = ButtonKeyText(buttons.front(), use.field);
     std::string message = "the " + std::string(use.what) + " " + Describe(colour, *resolved) +
-                          " of " + ButtonList(buttons) + " has a contrast ratio of " +
+                          " of " + ButtonList(buttons) + use.when + " has a contrast ratio of " +
                           RatioText(ratio) + " against the window's background, " +
                           Describe(backValue, back);
     message +=
@@ -144,9 +145,10 @@ std::vector<ContrastFinding> CaptionContrast(const Form& form, const AutoMainSet
   }
   const Colour back = form.Design().backColour.value_or(kSystemColours[0].value);
   std::vector<ContrastFinding> findings;
-  FindLowContrast(captions, {"caption colour", ButtonField::Color, "", nullptr}, back, findings);
+  FindLowContrast(captions, {"caption colour", "", ButtonField::Color, "", nullptr}, back,
+                  findings);
   FindLowContrast(highlights,
-                  {"highlight colour under the pointer", ButtonField::HighColor,
+                  {"highlight colour", ", shown under the pointer,", ButtonField::HighColor,
                    " or write HighLight=False", "HighLight="},
                   back, findings);
   return findings;

@@ -126,13 +126,13 @@ const std::vector<Case> kCases = {
      "ExitButton1.caption=Exit\r\nExitButton1.highcolor=&H707070\r\n" +
          Tail({1, 2}),
      {},
-     {"vudur.pmf:5:1: warning: the highlight colour under the pointer &H00FFFF (#FFFF00) of "
-      "buttons 1 and 2 has a contrast ratio of 1.0:1" +
+     {"vudur.pmf:5:1: warning: the highlight colour &H00FFFF (#FFFF00) of buttons 1 and 2, shown "
+      "under the pointer, has a contrast ratio of 1.0:1" +
           kFace + kWhy +
           "choose a darker colour with CommandButton1.highcolor= or write HighLight=False "
           "[CommandButton1.highcolor=]",
-      "vudur.pmf:7:1: warning: the highlight colour under the pointer &H707070 (#707070) of the "
-      "exit button has a contrast ratio of 4.3:1" +
+      "vudur.pmf:7:1: warning: the highlight colour &H707070 (#707070) of the exit button, shown "
+      "under the pointer, has a contrast ratio of 4.3:1" +
           kFace + kWhy +
           "choose a darker colour with ExitButton1.highcolor= or write HighLight=False "
           "[ExitButton1.highcolor=]"}},
