@@ -50,13 +50,13 @@ TEST(ContrastRatio, SystemColoursOfTheWindowTakeTheStandardSchemeAndOthersNone) 
 
 struct Case {
   const char* name;
-  std::string lines;  // the start of vudur.pmf, before kTail
+  std::string lines;  // the start of vudur.pmf, before its Tail
   std::map<std::string, std::string> files;
   std::vector<std::string> findings;
 };
 
 // After each case's lines: quiet, the exit button inside the window with its command, and the
-// command buttons that a case does not name hidden. Each case gives the exit button's caption.
+// command buttons other than those shown hidden. Each case gives the exit button's caption.
 std::string Tail(std::initializer_list<int> shown) {
   std::string lines = "PlaySound=False\r\nExitButton1.top=5040\r\nExitButton1.command=Exit\r\n";
   for (int b = 1; b <= 12; ++b) {
@@ -66,8 +66,6 @@ std::string Tail(std::initializer_list<int> shown) {
   }
   return lines;
 }
-
-const std::string kBmp = std::string("BM") + std::string(60, '\0');
 
 const std::string kWhy =
     ": WCAG 2 asks at least 4.5:1 of text so that people with weak sight can read it; ";

@@ -55,6 +55,9 @@ std::string TestNameOf(const char* name);
 // A WAV file of a tenth of a second of 8-bit silence.
 std::string Wav();
 
+// A file the backends take for a BMP picture by its first bytes.
+inline const std::string kBmp = std::string("BM") + std::string(60, '\0');
+
 // Lines that leave a window with nothing to say about: no sounds, no button with its design-time
 // caption, the exit button inside the client area. Menus end their lines with CR LF, as discs
 // authored on Windows do.

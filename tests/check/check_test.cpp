@@ -18,8 +18,6 @@ struct Case {
   std::vector<std::string> findings;
 };
 
-const std::string kBmp = std::string("BM") + std::string(60, '\0');
-
 const std::vector<Case> kCases = {
     {"clean", "# a comment\r\nTitle=Atlas\r\n" + kExit, {}, {}},
     {"bad numbers",
