@@ -1,9 +1,12 @@
 #include "window_check.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
+#include "caption_contrast.h"
 #include "checker_text.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
@@ -64,17 +67,6 @@ std::string Twips(double value) {
   return std::to_string(static_cast<long long>(std::lround(value)));
 }
 
-// "button 1", "buttons 1, 3 and the exit button".
-std::string ButtonList(const std::vector<int>& buttons) {
-  std::string text;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    text += i == 0 ? "" : i + 1 == buttons.size() ? " and " : ", ";
-    text += buttons[i] == kExitButton ? "the exit button" : std::to_string(buttons[i]);
-  }
-  const bool numbers = buttons.front() != kExitButton;
-  return numbers ? (buttons.size() > 1 ? "buttons " : "button ") + text : text;
-}
-
 // The label's state in the loaded window.
 struct LabelState {
   std::string caption;
@@ -101,6 +93,43 @@ LabelState StateOf(const Form& form, const std::string& control) {
   return s;
 }
 
+// Visible buttons that show no caption of the author's: how one, several and the exit button are
+// shown, and what that does to the people who use the menu.
+struct CaptionFault {
+  std::function<std::string(int)> one;
+  std::string many;
+  std::string exit;
+  std::string why;
+};
+
+const CaptionFault kDesignCaption = {
+    [](int button) {
+      return " is shown with its design-time caption 'Command Button #" + std::to_string(button) +
+             "'";
+    },
+    " are shown with the design-time captions 'Command Button #N'",
+    " is shown with its design-time caption 'Exit Button #1'", ""};
+
+const CaptionFault kBlankCaption = {
+    [](int) { return std::string(" is shown with a blank caption"); },
+    " are shown with blank captions", " is shown with a blank caption",
+    ", so a screen reader announces a push button without a name and the keyboard's focus mark "
+    "frames nothing"};
+
+// Empty, or only blanks, tabs and no-break spaces: nothing to read or to see.
+bool IsBlank(std::string_view caption) {
+  while (!caption.empty()) {
+    if (caption.front() == ' ' || caption.front() == '\t') {
+      caption.remove_prefix(1);
+    } else if (caption.starts_with("\xC2\xA0")) {
+      caption.remove_prefix(2);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 class WindowChecker {
  public:
   WindowChecker(TreeReport& tree, std::size_t file, DiscRunTime& disc)
@@ -116,22 +145,27 @@ class WindowChecker {
         static_cast<int>(form.GetNumber("", Prop::WindowState)) == kStateMaximised;
     const ClientArea client =
         ClientAreaOf(outerWidth_, outerHeight_, form.GetBool(kFileMenu, Prop::Visible));
-    std::vector<int> designCaptions;
+    std::vector<int> designCaptions, blankCaptions;
     for (const PlacedLabel& label : PlacedLabels()) {
       const LabelState state = StateOf(form, label.control);
       if (!state.visible) continue;
       if (label.button != 0 && HasDesignCaption(label, state, design)) {
         designCaptions.push_back(label.button);
       }
+      if (label.button != 0 && IsBlank(state.caption)) blankCaptions.push_back(label.button);
       if (!fullScreen) Placement(label, state, client);
       if (measure && !state.caption.empty()) Fit(label, state, measure);
     }
-    DesignCaptions(designCaptions);
+    CaptionWarnings(designCaptions, kDesignCaption);
+    CaptionWarnings(blankCaptions, kBlankCaption);
+    for (const ContrastFinding& f : CaptionContrast(form, program.autoMain().settings())) {
+      Warn(LineOf(f.lineKeys), f.message, f.key);
+    }
     DefaultSounds(program, form);
   }
 
  private:
-  int LineOf(std::initializer_list<std::string> keys) const {
+  int LineOf(const std::vector<std::string>& keys) const {
     int line = 0;
     for (const std::string& key : keys) {
       if (const auto it = lines_.find(key); it != lines_.end()) line = std::max(line, it->second);
@@ -151,28 +185,23 @@ class WindowChecker {
     return false;
   }
 
-  // One warning for the command buttons, one for the exit button.
-  void DesignCaptions(std::vector<int> buttons) {
+  // One warning for the command buttons, one for the exit button, which cannot be hidden.
+  void CaptionWarnings(std::vector<int> buttons, const CaptionFault& fault) {
     const bool exit = !buttons.empty() && buttons.back() == kExitButton;
     if (exit) buttons.pop_back();
     if (!buttons.empty()) {
       const std::string caption = ButtonKeyText(buttons.front(), ButtonField::Caption);
       const bool one = buttons.size() == 1;
       Warn(LineOf({caption}),
-           ButtonList(buttons) +
-               (one ? " is shown with its design-time caption 'Command Button #" +
-                          std::to_string(buttons.front()) + "': give it"
-                    : " are shown with the design-time captions 'Command Button #N': give each") +
-               " a caption with " + caption + " or hide it with " +
-               ButtonKeyText(buttons.front(), ButtonField::Visible) + "False",
+           ButtonList(buttons) + (one ? fault.one(buttons.front()) : fault.many) + fault.why +
+               (one ? ": give it" : ": give each") + " a caption with " + caption +
+               " or hide it with " + ButtonKeyText(buttons.front(), ButtonField::Visible) + "False",
            caption);
     }
     if (exit) {
       const std::string caption = ButtonKeyText(kExitButton, ButtonField::Caption);
       Warn(LineOf({caption}),
-           "the exit button is shown with its design-time caption 'Exit Button #1': give it a "
-           "caption with " +
-               caption,
+           "the exit button" + fault.exit + fault.why + ": give it a caption with " + caption,
            caption);
     }
   }

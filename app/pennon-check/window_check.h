@@ -1,6 +1,6 @@
 // Checks of the menu window as the program holds it once a menu file is loaded, with what the
-// files before it left: the captions shown, where the labels lie, whether the captions fit, and
-// the sounds the buttons play.
+// files before it left: the captions shown (left as designed, blank, too faint against the
+// background), where the labels lie, whether the captions fit, and the sounds the buttons play.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -76,6 +77,14 @@ std::string Summary(const std::string& output) {
     if (IsSummary(line)) return line;
   }
   return {};
+}
+
+std::string TestNameOf(const char* name) {
+  std::string letters;
+  for (const char* p = name; *p; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) letters += *p;
+  }
+  return letters;
 }
 
 // A WAV file of a tenth of a second of 8-bit silence.

@@ -49,8 +49,14 @@ std::vector<std::string> Findings(const Disc& disc, const std::string& output);
 // The summary line of an output, empty when there is none.
 std::string Summary(const std::string& output);
 
+// A case's name as a test's name: its letters and digits.
+std::string TestNameOf(const char* name);
+
 // A WAV file of a tenth of a second of 8-bit silence.
 std::string Wav();
+
+// A file the backends take for a BMP picture by its first bytes.
+inline const std::string kBmp = std::string("BM") + std::string(60, '\0');
 
 // Lines that leave a window with nothing to say about: no sounds, no button with its design-time
 // caption, the exit button inside the client area. Menus end their lines with CR LF, as discs

@@ -18,8 +18,6 @@ struct Case {
   std::vector<std::string> findings;
 };
 
-const std::string kBmp = std::string("BM") + std::string(60, '\0');
-
 const std::vector<Case> kCases = {
     {"clean", "# a comment\r\nTitle=Atlas\r\n" + kExit, {}, {}},
     {"bad numbers",
@@ -223,11 +221,7 @@ TEST_P(CheckCases, FindsEachProblemAtItsPlace) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  std::string name;
-  for (const char* p = info.param.name; *p; ++p) {
-    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-  }
-  return name;
+  return TestNameOf(info.param.name);
 }
 
 void PrintTo(const Case& c, std::ostream* out) {

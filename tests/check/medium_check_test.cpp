@@ -207,11 +207,7 @@ TEST_P(MediumCases, FindsEachProblemAtItsPlace) {
 }
 
 std::string MediumCaseName(const ::testing::TestParamInfo<MediumCase>& param) {
-  std::string name;
-  for (const char* p = param.param.name; *p; ++p) {
-    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-  }
-  return name;
+  return TestNameOf(param.param.name);
 }
 
 void PrintTo(const MediumCase& c, std::ostream* out) {
