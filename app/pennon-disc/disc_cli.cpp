@@ -68,11 +68,11 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       parsed.programs.linuxBundle = args[++i];
     } else {
       error = a == "--label" || a == "--windows" || a == "--linux" ? a + " needs a value"
-                                                                    : "unknown option " + a;
+                                                                   : "unknown option " + a;
       return false;
     }
   }
-  const std::size_t wanted = parsed.positional.empty()            ? 0
+  const std::size_t wanted = parsed.positional.empty()              ? 0
                              : parsed.positional.front() == "init"  ? 2
                              : parsed.positional.front() == "build" ? 3
                                                                     : 0;
@@ -143,17 +143,15 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
 
   // The checks of pennon-check on the medium's folder, its root.
   out << "Checking " << (folder / kMenuFile).string() << '\n';
-  const int checked =
-      RunCheck({"--", (folder / kMenuFile).string()}, environment.check, out, err);
+  const int checked = RunCheck({"--", (folder / kMenuFile).string()}, environment.check, out, err);
   if (checked != 0 && !parsed.force) {
     err << "pennon-disc: the check found errors; mend them, or give --force to write the image "
            "anyway\n";
     return 1;
   }
 
-  const std::string label =
-      parsed.label.value_or(MenuTitle(folder.string(), kMenuFile).value_or(
-          folder.filename().string()));
+  const std::string label = parsed.label.value_or(
+      MenuTitle(folder.string(), kMenuFile).value_or(folder.filename().string()));
   ScratchFolder scratch;
   if (scratch.path().empty()) {
     err << "pennon-disc: cannot make a temporary folder\n";

@@ -28,13 +28,28 @@ std::vector<fs::path> BundleEntries(const fs::path& bundle) {
 std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
   std::vector<std::string> args = {
       // No start-up files of the user's, stop at the first failure, say only what matters.
-      "-no_rc", "-abort_on", "FAILURE", "-report_about", "SORRY",
-      "-disk_pattern", "off", "-iso_rr_pattern", "off",
-      "-outdev", "stdio:" + plan.output.string(),
-      "-rockridge", "on", "-joliet", "on",
-      "-compliance", "iso_9660_level=3:joliet_long_names:joliet_long_paths",
-      "-volid", plan.volumeId,
-      "-map", plan.mediumFolder.string(), "/"};
+      "-no_rc",
+      "-abort_on",
+      "FAILURE",
+      "-report_about",
+      "SORRY",
+      "-disk_pattern",
+      "off",
+      "-iso_rr_pattern",
+      "off",
+      "-outdev",
+      "stdio:" + plan.output.string(),
+      "-rockridge",
+      "on",
+      "-joliet",
+      "on",
+      "-compliance",
+      "iso_9660_level=3:joliet_long_names:joliet_long_paths",
+      "-volid",
+      plan.volumeId,
+      "-map",
+      plan.mediumFolder.string(),
+      "/"};
   for (const fs::path& entry : BundleEntries(plan.linuxBundle)) {
     args.insert(args.end(), {"-map", entry.string(), "/" + entry.filename().string()});
   }

@@ -51,8 +51,8 @@ std::optional<fs::path> Find(const Part& part, const fs::path& given,
   for (const fs::path& candidate : candidates) {
     if (!candidate.empty() && part.valid(candidate)) return candidate;
   }
-  err << "pennon-disc: " << part.what << " was not found; " << part.script
-      << " makes it, or give " << part.option << ". Looked for:\n";
+  err << "pennon-disc: " << part.what << " was not found; " << part.script << " makes it, or give "
+      << part.option << ". Looked for:\n";
   for (const fs::path& candidate : candidates) {
     if (!candidate.empty()) err << "  " << candidate.string() << '\n';
   }
@@ -75,8 +75,7 @@ std::optional<ProgramFiles> FindProgramFiles(const ProgramFiles& given, const Pr
   const auto in = [](const fs::path& base, const fs::path& rest) {
     return base.empty() ? fs::path() : base / rest;
   };
-  const std::string bundleName =
-      "pennon-" + std::string(kVersionNumber) + "-linux-x86_64";
+  const std::string bundleName = "pennon-" + std::string(kVersionNumber) + "-linux-x86_64";
   const Part windows{"the 32-bit pennon.exe", "--windows FILE", "scripts/build-windows",
                      IsWindowsExe};
   const Part linux{"the Linux bundle", "--linux DIR", "scripts/bundle", IsBundle};

@@ -14,7 +14,8 @@ namespace {
 
 // Comments hold no commas: a comma ends an entry even on a comment line, and what follows it
 // would be read as an entry of its own.
-constexpr const char* kMenu = R"(# The start-up menu of this medium. Pennon reads it from top to bottom and applies each
+constexpr const char* kMenu =
+    R"(# The start-up menu of this medium. Pennon reads it from top to bottom and applies each
 # Key=value line at once; a key given twice acts twice and the later value wins.
 # Lines that start with # are comments. Keys are case-sensitive and include the =.
 # A comma ends an entry even on a comment line: put an entry whose value holds a comma in
@@ -112,7 +113,8 @@ Maker=My Company
 MakerURL=https://example.org/
 )";
 
-constexpr const char* kReadme = R"(This is the starter medium that pennon-disc init made. Replace this text with what the users
+constexpr const char* kReadme =
+    R"(This is the starter medium that pennon-disc init made. Replace this text with what the users
 of your disc should read first: the menu's first button opens it.
 
 What is here
@@ -188,11 +190,13 @@ bool WriteStarterMedium(const fs::path& folder, std::ostream& err) {
       {"readme.txt", WithCrLf(kReadme)},
       {"docs/readme.txt", WithCrLf(kDocsReadme)},
       {"backdrop.bmp",
-       m::bmp(594, 371, m::vertical_gradient(m::rgb_from_hex("2E4A62"), m::rgb_from_hex("0B1526"),
-                                             371, {40, m::rgb_from_hex("8FB3D9")}))},
+       m::bmp(594, 371,
+              m::vertical_gradient(m::rgb_from_hex("2E4A62"), m::rgb_from_hex("0B1526"), 371,
+                                   {40, m::rgb_from_hex("8FB3D9")}))},
       {"splash.bmp",
-       m::bmp(399, 400, m::vertical_gradient(m::rgb_from_hex("D9E4EE"), m::rgb_from_hex("2E4A62"),
-                                             400, {60, m::rgb_from_hex("FFFFFF")}))},
+       m::bmp(399, 400,
+              m::vertical_gradient(m::rgb_from_hex("D9E4EE"), m::rgb_from_hex("2E4A62"), 400,
+                                   {60, m::rgb_from_hex("FFFFFF")}))},
       {"welcome.wav", tone({523.25, 659.25, 783.99}, 900, 0.45, 120, 0)},
       {"over.wav", tone({1760}, 40, 0.3, 2, 10)},
       {"click.wav", tone({880, 1320}, 100, 0.5, 2, 25)},

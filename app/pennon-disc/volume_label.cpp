@@ -13,11 +13,15 @@ std::vector<char32_t> CodePoints(std::string_view text) {
   std::vector<char32_t> out;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                     : (lead >> 3) == 30  ? 4
-                                                          : 0;
-    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
-                                                                                  : lead & 0x07;
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
+    char32_t code = length == 1   ? lead
+                    : length == 2 ? lead & 0x1F
+                    : length == 3 ? lead & 0x0F
+                                  : lead & 0x07;
     bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
     for (int k = 1; valid && k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
@@ -89,7 +93,8 @@ std::string AutorunInf(std::string_view label) {
       line += static_cast<char16_t>(0xDC00 + ((shown - 0x10000) & 0x3FF));
     }
   }
-  const std::u16string text = u"[autorun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=" + line + u"\r\n";
+  const std::u16string text =
+      u"[autorun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=" + line + u"\r\n";
   std::string out;
   if (ascii) {
     for (const char16_t unit : text) out += static_cast<char>(unit);

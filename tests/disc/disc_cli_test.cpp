@@ -59,8 +59,7 @@ TEST(DiscCommandLine, WrongUsageIsStatusTwo) {
 }
 
 TEST(DiscCommandLine, HelpAndVersion) {
-  EXPECT_EQ(Disc_({"--version"}).out,
-            "pennon-disc (Pennon) " + std::string(kVersionNumber) + "\n");
+  EXPECT_EQ(Disc_({"--version"}).out, "pennon-disc (Pennon) " + std::string(kVersionNumber) + "\n");
   const Result help = Disc_({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("usage: pennon-disc init DIR\n"));
@@ -121,11 +120,13 @@ TEST(ProgramFiles, MissingOrWrongNamesTheScriptThatMakesIt) {
     const char* message;
   };
   const Case cases[] = {
-      {{}, "the 32-bit pennon.exe was not found; scripts/build-windows makes it, or give "
-           "--windows FILE"},
+      {{},
+       "the 32-bit pennon.exe was not found; scripts/build-windows makes it, or give "
+       "--windows FILE"},
       {{}, "the Linux bundle was not found; scripts/bundle makes it, or give --linux DIR"},
-      {{tree / "not-a-program.exe", {}}, "not-a-program.exe is not the 32-bit pennon.exe "
-                                         "(scripts/build-windows makes it)"},
+      {{tree / "not-a-program.exe", {}},
+       "not-a-program.exe is not the 32-bit pennon.exe "
+       "(scripts/build-windows makes it)"},
       {{{}, tree / "bundle"}, "bundle is not the Linux bundle (scripts/bundle makes it)"},
   };
   for (const Case& c : cases) {
@@ -179,7 +180,9 @@ TEST(DiscBuild, RefusedBeforeTheCheck) {
 TEST(MenuTitle, TheLastTitleAsTheProgramReadsIt) {
   const Disc disc({{"a.pmf", "Title=First\r\n\"Title=Maps, Charts\"\r\n"},
                    {"b.pmf", "title=lower case is no key\r\nBigBan.text=x\r\n"},
-                   {"c.pmf", "\xEF\xBB\xBFTitle=Oc\xC3\xA9" "an\r\nTitle=Cut, here\r\n"},
+                   {"c.pmf",
+                    "\xEF\xBB\xBFTitle=Oc\xC3\xA9"
+                    "an\r\nTitle=Cut, here\r\n"},
                    {"d.pmf", "Title=Read\r\n\"Title=never closed\r\n"}});
   EXPECT_EQ(MenuTitle(disc.root(), "a.pmf"), "Maps, Charts");
   EXPECT_EQ(MenuTitle(disc.root(), "b.pmf"), std::nullopt);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "capacity.h"
+#include "check_support.h"
 #include "image_command.h"
 #include "joliet_volume.h"
-#include "check_support.h"
 
 namespace pennon {
 namespace {
@@ -25,8 +25,11 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
   for (const char* name : {"pennon", "autorun", "qt.conf", "autorun.inf", "authoring.md"}) {
     std::ofstream(bundle / name) << "x";
   }
-  const ImagePlan plan{root / "-My Medium; rm -rf ~", root / "win dir/-pennon.exe",
-                       bundle, root / "autorun.inf", "MY_MEDIUM",
+  const ImagePlan plan{root / "-My Medium; rm -rf ~",
+                       root / "win dir/-pennon.exe",
+                       bundle,
+                       root / "autorun.inf",
+                       "MY_MEDIUM",
                        root / "--out image*.iso"};
   const std::vector<std::string> args = XorrisoArguments(plan);
   const auto after = [&](const std::string& option, const std::string& value) {
@@ -69,8 +72,8 @@ TEST(XorrisoArguments, RunProgramGivesTheStatusWithoutAShell) {
   const fs::path root = dir.root();
   // A shell would expand these; the program receives them as they are.
   const fs::path out = root / "args $HOME *.txt";
-  EXPECT_EQ(RunProgram("sh", {"-c", "printf '%s\\n' \"$@\" > \"$0\"", out.string(), "$HOME",
-                              "*", "; exit 3"}),
+  EXPECT_EQ(RunProgram("sh", {"-c", "printf '%s\\n' \"$@\" > \"$0\"", out.string(), "$HOME", "*",
+                              "; exit 3"}),
             0);
   std::ifstream in(out);
   std::string a, b, c;
@@ -106,8 +109,8 @@ TEST(JolietVolume, WrittenIntoTheJolietDescriptorOnly) {
   const fs::path root = dir.root();
   const fs::path image = root / "image.iso";
   // A supplementary descriptor of another kind comes before the Joliet one.
-  WriteDescriptors(image, {Descriptor(1), Descriptor(2, "XYZ"), Descriptor(2, "%/E"),
-                           Descriptor(255)});
+  WriteDescriptors(image,
+                   {Descriptor(1), Descriptor(2, "XYZ"), Descriptor(2, "%/E"), Descriptor(255)});
   ASSERT_TRUE(WriteJolietVolumeId(image, u"Océan Atlas"));
   EXPECT_EQ(ReadJolietVolumeId(image), u"Océan Atlas");
   std::ifstream in(image, std::ios::binary);

@@ -22,7 +22,8 @@ TEST(VolumeLabel, FitsEachFormat) {
       {"  --Maps & Charts--  ", "MAPS_CHARTS", u"--Maps & Charts-"},
       {"under_score", "UNDER_SCORE", u"under_score"},
       // Cut at 32 with no '_' left at the end; Joliet at 16 with no blank at the end.
-      {"Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa Bbbb", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", u"Aaaaaaaaaaaaaaaa"},
+      {"Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa Bbbb", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+       u"Aaaaaaaaaaaaaaaa"},
       {"Fifteen chars. x", "FIFTEEN_CHARS_X", u"Fifteen chars. x"},
       {"Sixteen chars  xy", "SIXTEEN_CHARS_XY", u"Sixteen chars  x"},
       {"Fifteen letters y", "FIFTEEN_LETTERS_Y", u"Fifteen letters"},
