@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/version.h"
 #include "check_support.h"
 #include "menu_title.h"
 #include "program_files.h"
@@ -96,7 +97,7 @@ TEST(StarterMedium, ANewFolderOrAnEmptyOneOnly) {
 }
 
 TEST(ProgramFiles, GivenThenDataFolderThenSourceTree) {
-  const Disc tree({{"data/pennon.exe", "MZ installed"}});
+  const Disc tree(std::map<std::string, std::string>{{"data/pennon.exe", "MZ installed"}});
   MakeSourceTree(tree);
   const ProgramPlaces places{tree / "data", tree.root()};
   std::ostringstream err;

@@ -90,14 +90,15 @@ build_image() {
     "$@" -- "$medium" "$image" >"$image.out" 2>&1
 }
 
-# The Joliet volume id of image $1, as UTF-8.
+# The Joliet volume id of image $1, as UTF-8: from the supplementary volume descriptor whose
+# escape sequence names UCS-2 (%/@, %/C or %/E).
 joliet_volume_id() {
-  local sector type escape
+  local sector head
   for sector in $(seq 16 40); do
-    type=$(dd if="$1" bs=2048 skip="$sector" count=1 status=none | head -c 1 | od -An -tu1 | tr -d ' ')
-    [[ $type == 255 ]] && return 1
-    escape=$(dd if="$1" bs=2048 skip="$sector" count=1 status=none | head -c 91 | tail -c 3)
-    if [[ $type == 2 && $escape == %/[@CE] ]]; then
+    head=$(dd if="$1" bs=2048 skip="$sector" count=1 status=none | head -c 91 | od -An -v -tx1 |
+      tr -d ' \n')
+    [[ ${head:0:2} == ff ]] && return 1
+    if [[ ${head:0:2} == 02 && ${head:176:6} == 252f4[035] ]]; then
       dd if="$1" bs=1 skip=$((sector * 2048 + 40)) count=32 status=none |
         iconv -f UTF-16BE -t UTF-8 | sed 's/ *$//'
       return 0

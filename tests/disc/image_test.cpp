@@ -63,7 +63,9 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
   EXPECT_EQ(args.back(), "-end");
   // Nothing that names a file of ours begins with a dash.
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i - 1] == "-map") EXPECT_EQ(args[i].front(), '/') << args[i];
+    if (args[i - 1] == "-map") {
+      EXPECT_EQ(args[i].front(), '/') << args[i];
+    }
   }
 }
 
