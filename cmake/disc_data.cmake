@@ -10,7 +10,8 @@ set(PENNON_DISC_LINUX_BUNDLE
     CACHE PATH "The Linux bundle that pennon-disc puts on a medium")
 if(NOT WIN32)
   set(PENNON_DISC_DATA_DIR ${CMAKE_INSTALL_DATADIR}/pennon/medium)
-  install(PROGRAMS ${PENNON_DISC_WINDOWS_EXE} DESTINATION ${PENNON_DISC_DATA_DIR} OPTIONAL)
+  install(PROGRAMS ${PENNON_DISC_WINDOWS_EXE} DESTINATION ${PENNON_DISC_DATA_DIR} RENAME pennon.exe
+          OPTIONAL)
   install(DIRECTORY ${PENNON_DISC_LINUX_BUNDLE}/ DESTINATION ${PENNON_DISC_DATA_DIR}/linux
           USE_SOURCE_PERMISSIONS OPTIONAL PATTERN authoring.md EXCLUDE PATTERN autorun.inf EXCLUDE)
   # pennon-disc's manual page, headed with the project's version like the others.
