@@ -150,8 +150,9 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
     return 1;
   }
 
-  const std::string label = parsed.label.value_or(
-      MenuTitle(folder.string(), kMenuFile).value_or(folder.filename().string()));
+  // The label: as given, else the top menu's title, else the folder's name.
+  std::string label = parsed.label.value_or(MenuTitle(folder.string(), kMenuFile).value_or(""));
+  if (!parsed.label && label.empty()) label = folder.filename().string();
   ScratchFolder scratch;
   if (scratch.path().empty()) {
     err << "pennon-disc: cannot make a temporary folder\n";

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <initializer_list>
 #include <system_error>
 
 extern char** environ;
@@ -26,35 +27,25 @@ std::vector<fs::path> BundleEntries(const fs::path& bundle) {
 }
 
 std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
-  std::vector<std::string> args = {
-      // No start-up files of the user's, stop at the first failure, say only what matters.
-      "-no_rc",
-      "-abort_on",
-      "FAILURE",
-      "-report_about",
-      "SORRY",
-      "-disk_pattern",
-      "off",
-      "-iso_rr_pattern",
-      "off",
-      "-outdev",
-      "stdio:" + plan.output.string(),
-      "-rockridge",
-      "on",
-      "-joliet",
-      "on",
-      "-compliance",
-      "iso_9660_level=3:joliet_long_names:joliet_long_paths",
-      "-volid",
-      plan.volumeId,
-      "-map",
-      plan.mediumFolder.string(),
-      "/"};
+  std::vector<std::string> args;
+  const auto add = [&](std::initializer_list<std::string> more) { args.insert(args.end(), more); };
+  // No start-up files of the user's; stop at the first failure; show warnings (a name cut to
+  // fit Joliet).
+  add({"-no_rc", "-abort_on", "FAILURE", "-report_about", "WARNING"});
+  // Paths are taken as they are, never as patterns.
+  add({"-disk_pattern", "off", "-iso_rr_pattern", "off"});
+  add({"-outdev", "stdio:" + plan.output.string()});
+  // Level 3 takes files of 4 GiB and more; Joliet names up to 103 characters, paths past 240.
+  add({"-rockridge", "on", "-joliet", "on", "-compliance",
+       "iso_9660_level=3:joliet_long_names:joliet_long_paths"});
+  add({"-volid", plan.volumeId});
+  add({"-map", plan.mediumFolder.string(), "/"});
   for (const fs::path& entry : BundleEntries(plan.linuxBundle)) {
-    args.insert(args.end(), {"-map", entry.string(), "/" + entry.filename().string()});
+    add({"-map", entry.string(), "/" + entry.filename().string()});
   }
-  args.insert(args.end(), {"-map", plan.windowsExe.string(), "/pennon.exe", "-map",
-                           plan.autorunInf.string(), "/autorun.inf", "-commit", "-end"});
+  add({"-map", plan.windowsExe.string(), "/pennon.exe"});
+  add({"-map", plan.autorunInf.string(), "/autorun.inf"});
+  add({"-commit", "-end"});
   return args;
 }
 

@@ -10,6 +10,7 @@
 #   the exec bits, the program's files and autorun.inf with the medium's label, and the volume
 #   ids fitted to ISO 9660 and Joliet; pennon-check passes on the extracted tree, and the Linux
 #   program started from there through its autorun launcher draws its menu window;
+# - --label, else the menu's title, else the folder's name labels the medium;
 # - a medium with an error is refused, and written with --force.
 #   disc_image_test.sh BUILD_DIR
 set -euo pipefail
@@ -185,6 +186,18 @@ if build_image "$long" "$work/labelled.iso" --label "Field Guide"; then
     fail "labelled.iso: --label is not the Joliet volume id"
 else
   fail "labelled.iso was not written: $(cat "$work/labelled.iso.out")"
+fi
+
+# A menu without a title: the folder's name labels the medium.
+mkdir -p "$work/untitled disc"
+printf 'PlaySound=False\r\nExitButton1.command=Exit\r\n' >"$work/untitled disc/vudur.pmf"
+if build_image "$work/untitled disc" "$work/untitled.iso"; then
+  [[ $(joliet_volume_id "$work/untitled.iso") == "untitled disc" ]] ||
+    fail "untitled.iso: the folder's name is not the Joliet volume id"
+  grep -q '(label UNTITLED_DISC)' "$work/untitled.iso.out" ||
+    fail "untitled.iso: the folder's name is not the volume id: $(cat "$work/untitled.iso.out")"
+else
+  fail "untitled.iso was not written: $(cat "$work/untitled.iso.out")"
 fi
 
 # A medium with an error: refused, and no image; written with --force.
