@@ -1,7 +1,5 @@
 #include "disc_cli.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,8 +9,7 @@
 
 #include "base/version.h"
 #include "capacity.h"
-#include "image_command.h"
-#include "joliet_volume.h"
+#include "image_writer.h"
 #include "menu_title.h"
 #include "starter_medium.h"
 #include "volume_label.h"
@@ -178,38 +175,13 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
     }
   }
 
-  // Written beside the image under a name of its own and renamed when complete, so that a failed
-  // run leaves an earlier image as it was and never a partial one under the name asked for.
-  const fs::path partial = image.parent_path() / ("." + image.filename().string() + ".partial");
-  fs::remove(partial, ec);
   const ImagePlan plan{folder,
                        fs::absolute(programs->windowsExe, ec),
                        fs::absolute(programs->linuxBundle, ec),
                        autorun,
                        IsoVolumeId(label),
-                       partial};
-  const int status = RunProgram(environment.xorriso, XorrisoArguments(plan));
-  if (status != 0) {
-    fs::remove(partial, ec);
-    if (status == -1) {
-      err << "pennon-disc: cannot start " << environment.xorriso
-          << " (the Debian package xorriso)\n";
-    } else {
-      err << "pennon-disc: xorriso failed with status " << status << '\n';
-    }
-    return 1;
-  }
-  if (!WriteJolietVolumeId(partial, JolietVolumeId(label))) {
-    fs::remove(partial, ec);
-    err << "pennon-disc: the image has no Joliet volume descriptor\n";
-    return 1;
-  }
-  fs::rename(partial, image, ec);
-  if (ec) {
-    fs::remove(partial, ec);
-    err << "pennon-disc: cannot write " << image.string() << '\n';
-    return 1;
-  }
+                       {}};
+  if (!WriteImage(plan, image, JolietVolumeId(label), environment.xorriso, err)) return 1;
   out << "Wrote " << image.string() << " (label " << plan.volumeId << "), "
       << CapacityReport(fs::file_size(image, ec)) << '\n';
   return 0;

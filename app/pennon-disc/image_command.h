@@ -14,7 +14,7 @@ struct ImagePlan {
   std::filesystem::path linuxBundle;   // its entries go to the root
   std::filesystem::path autorunInf;    // becomes /autorun.inf
   std::string volumeId;                // ISO 9660 volume id
-  std::filesystem::path output;        // the image file, absent or empty
+  std::filesystem::path output;        // the image file, absent
 };
 
 // The entries of the bundle that go to the root of the medium: all but its own autorun.inf
