@@ -112,26 +112,28 @@ class ScratchFolder {
   fs::path path_;
 };
 
+// Why the medium's folder or the image's name cannot be used; empty when they can.
+std::string RefusedPaths(const std::string& given, const fs::path& folder, const fs::path& image) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return given + " is not a folder";
+  if (!fs::is_regular_file(folder / kMenuFile, ec)) {
+    return given + " has no " + kMenuFile + " (pennon-disc init makes a starter medium)";
+  }
+  if (Within(image, folder)) return "the image cannot be written inside the medium's folder";
+  if (!fs::is_directory(image.parent_path(), ec)) {
+    return "no folder " + image.parent_path().string() + " for the image";
+  }
+  return {};
+}
+
 int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostream& out,
           std::ostream& err) {
   std::error_code ec;
   const fs::path folder = fs::weakly_canonical(fs::absolute(parsed.positional[1], ec), ec);
   const fs::path image = fs::weakly_canonical(fs::absolute(parsed.positional[2], ec), ec);
-  if (!fs::is_directory(folder, ec)) {
-    err << "pennon-disc: " << parsed.positional[1] << " is not a folder\n";
-    return 1;
-  }
-  if (!fs::is_regular_file(folder / kMenuFile, ec)) {
-    err << "pennon-disc: " << parsed.positional[1] << " has no " << kMenuFile
-        << " (pennon-disc init makes a starter medium)\n";
-    return 1;
-  }
-  if (Within(image, folder)) {
-    err << "pennon-disc: the image cannot be written inside the medium's folder\n";
-    return 1;
-  }
-  if (!fs::is_directory(image.parent_path(), ec)) {
-    err << "pennon-disc: no folder " << image.parent_path().string() << " for the image\n";
+  const std::string refused = RefusedPaths(parsed.positional[1], folder, image);
+  if (!refused.empty()) {
+    err << "pennon-disc: " << refused << '\n';
     return 1;
   }
   const std::optional<ProgramFiles> programs =
