@@ -35,10 +35,12 @@ std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
   // Paths are taken as they are, never as patterns.
   add({"-disk_pattern", "off", "-iso_rr_pattern", "off"});
   add({"-outdev", "stdio:" + plan.output.string()});
+  // Before Joliet is on, which would warn that the id is too long for it: Joliet's own is
+  // written afterwards.
+  add({"-volid", plan.volumeId});
   // Level 3 takes files of 4 GiB and more; Joliet names up to 103 characters, paths past 240.
   add({"-rockridge", "on", "-joliet", "on", "-compliance",
        "iso_9660_level=3:joliet_long_names:joliet_long_paths"});
-  add({"-volid", plan.volumeId});
   add({"-map", plan.mediumFolder.string(), "/"});
   for (const fs::path& entry : BundleEntries(plan.linuxBundle)) {
     add({"-map", entry.string(), "/" + entry.filename().string()});

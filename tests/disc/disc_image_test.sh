@@ -165,6 +165,8 @@ start_linux() {
 if build_image "$demo" "$work/demo.iso"; then
   grep -q 'Wrote .*demo.iso (label HALYARD_ATLAS_2027), [0-9.]* MB: [0-9]*% of a 700 MB CD, [0-9]*% of a 4.7 GB DVD$' \
     "$work/demo.iso.out" || fail "demo.iso: no size against a CD and a DVD: $(cat "$work/demo.iso.out")"
+  ! grep -q 'WARNING\|SORRY' "$work/demo.iso.out" ||
+    fail "demo.iso: xorriso warns: $(cat "$work/demo.iso.out")"
   check_image "$work/demo.iso" "$work/demo-tree" HALYARD_ATLAS_2027 "Halyard Atlas 20" \
     "Halyard Atlas 2027" vudur.pmf extras.pmf vudur.de.pmf intro.avi docs/readme.txt
   start_linux "$work/demo-tree"

@@ -58,6 +58,7 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
   };
   EXPECT_LT(at("-disk_pattern"), at("-outdev"));
   EXPECT_LT(at("-iso_rr_pattern"), at("-outdev"));
+  EXPECT_LT(at("-volid"), at("-joliet"));
   EXPECT_LT(at(plan.mediumFolder.string()), at(plan.windowsExe.string()));
   EXPECT_LT(at(plan.mediumFolder.string()), at((bundle / "pennon").string()));
   EXPECT_EQ(args.back(), "-end");
