@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // pennon-disc with programs looked for in `places` and an image writer that cannot start, so
 // that a run reaching it says so.
-Result Disc_(const std::vector<std::string>& args, const ProgramPlaces& places = {}) {
+Result RunDiscTool(const std::vector<std::string>& args, const ProgramPlaces& places = {}) {
   DiscEnvironment environment;
   environment.check.measure = MeasureByCharacters;
   environment.places = places;
@@ -53,22 +53,23 @@ TEST(DiscCommandLine, WrongUsageIsStatusTwo) {
       {"build", "-dir", "out.iso"},
   };
   for (const auto& args : cases) {
-    const Result r = Disc_(args);
+    const Result r = RunDiscTool(args);
     EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
     EXPECT_NE(r.err.find("usage: pennon-disc"), std::string::npos);
   }
 }
 
 TEST(DiscCommandLine, HelpAndVersion) {
-  EXPECT_EQ(Disc_({"--version"}).out, "pennon-disc (Pennon) " + std::string(kVersionNumber) + "\n");
-  const Result help = Disc_({"--help"});
+  EXPECT_EQ(RunDiscTool({"--version"}).out,
+            "pennon-disc (Pennon) " + std::string(kVersionNumber) + "\n");
+  const Result help = RunDiscTool({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("usage: pennon-disc init DIR\n"));
 }
 
 TEST(StarterMedium, PassesTheCheckWithoutWarnings) {
   const Disc disc({});
-  const Result made = Disc_({"init", disc.root()});
+  const Result made = RunDiscTool({"init", disc.root()});
   ASSERT_EQ(made.status, 0) << made.err;
   for (const char* name : {"vudur.pmf", "readme.txt", "docs/readme.txt", "backdrop.bmp",
                            "splash.bmp", "welcome.wav", "over.wav", "click.wav"}) {
@@ -85,14 +86,14 @@ TEST(StarterMedium, PassesTheCheckWithoutWarnings) {
 TEST(StarterMedium, ANewFolderOrAnEmptyOneOnly) {
   const Disc parent({{"full/keep.txt", "mine"}, {"file", "x"}});
   fs::create_directories(parent / "empty");
-  EXPECT_EQ(Disc_({"init", parent / "full"}).status, 1);
-  EXPECT_EQ(Disc_({"init", parent / "file"}).status, 1);
+  EXPECT_EQ(RunDiscTool({"init", parent / "full"}).status, 1);
+  EXPECT_EQ(RunDiscTool({"init", parent / "file"}).status, 1);
   EXPECT_EQ(fs::file_size(parent / "full/keep.txt"), 4u);
   EXPECT_FALSE(fs::exists(parent / "full/vudur.pmf"));
-  EXPECT_EQ(Disc_({"init", parent / "empty"}).status, 0);
+  EXPECT_EQ(RunDiscTool({"init", parent / "empty"}).status, 0);
   EXPECT_TRUE(fs::exists(parent / "empty/vudur.pmf"));
   // A new folder below a new one, its name with a blank and a leading dash, after "--".
-  EXPECT_EQ(Disc_({"init", "--", parent / "new/-My Disc"}).status, 0);
+  EXPECT_EQ(RunDiscTool({"init", "--", parent / "new/-My Disc"}).status, 0);
   EXPECT_TRUE(fs::exists(parent / "new/-My Disc/vudur.pmf"));
 }
 
@@ -141,14 +142,15 @@ TEST(DiscBuild, RefusesAMediumWithErrorsUnlessForced) {
   const Disc tree({{"medium/vudur.pmf", "Title=Faulty\r\nBigBan.color=blue\r\n" + kExit}});
   MakeSourceTree(tree);
   const ProgramPlaces places{{}, tree.root()};
-  const Result refused = Disc_({"build", tree / "medium", tree / "out.iso"}, places);
+  const Result refused = RunDiscTool({"build", tree / "medium", tree / "out.iso"}, places);
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.out.find("vudur.pmf:2:1: error: colour 'blue'"), std::string::npos)
       << refused.out;
   EXPECT_NE(refused.err.find("give --force"), std::string::npos) << refused.err;
   EXPECT_EQ(refused.err.find("cannot start"), std::string::npos);
   // Forced, it goes on to the image writer (here one that cannot start).
-  const Result forced = Disc_({"build", tree / "medium", tree / "out.iso", "--force"}, places);
+  const Result forced =
+      RunDiscTool({"build", tree / "medium", tree / "out.iso", "--force"}, places);
   EXPECT_EQ(forced.status, 1);
   EXPECT_NE(forced.err.find("cannot start pennon-no-such-image-writer"), std::string::npos)
       << forced.err;
@@ -167,13 +169,13 @@ TEST(DiscBuild, RefusedBeforeTheCheck) {
       {{"build", tree / "medium", tree / "no-folder/out.iso"}, "no folder"},
   };
   for (const auto& [args, message] : cases) {
-    const Result r = Disc_(args, places);
+    const Result r = RunDiscTool(args, places);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("Checking"), std::string::npos);
   }
   // Without pennon.exe anywhere, before the check too.
-  const Result missing = Disc_({"build", tree / "medium", tree / "out.iso"}, {});
+  const Result missing = RunDiscTool({"build", tree / "medium", tree / "out.iso"}, {});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("scripts/build-windows makes it"), std::string::npos);
 }
