@@ -1,0 +1,211 @@
+#include "disc_cli.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "base/version.h"
+#include "capacity.h"
+#include "image_writer.h"
+#include "menu_title.h"
+#include "starter_medium.h"
+#include "volume_label.h"
+
+namespace pennon {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kUsage =
+    "usage: pennon-disc init DIR\n"
+    "       pennon-disc build DIR OUT.iso [--label TEXT] [--force] [--windows FILE]\n"
+    "                   [--linux DIR]\n"
+    "       pennon-disc --help | --version\n"
+    "  init   makes DIR (new or empty) a starter medium: a commented vudur.pmf, its pictures\n"
+    "         and sounds, a readme\n"
+    "  build  checks DIR/vudur.pmf as pennon-check does and writes OUT.iso: ISO 9660 with\n"
+    "         Rock Ridge and Joliet, holding DIR's files, pennon.exe with its autorun.inf and\n"
+    "         the Linux program with its autorun launcher\n"
+    "  --label TEXT    the medium's label (default: the menu's Title=)\n"
+    "  --force         write the image even when the check finds errors\n"
+    "  --windows FILE  the pennon.exe to put on the medium (default: the installed one, or\n"
+    "                  build-win32/ of the source tree, made by scripts/build-windows)\n"
+    "  --linux DIR     the Linux bundle to put on the medium (default: the installed one, or\n"
+    "                  the one scripts/bundle makes in dist/)\n"
+    "  --              ends the options: what follows are paths\n"
+    "Exit status: 0 done, 1 refused or failed, 2 bad usage. See pennon-disc(1).\n";
+
+constexpr const char* kMenuFile = "vudur.pmf";
+
+struct Arguments {
+  std::vector<std::string> positional;
+  std::optional<std::string> label;
+  bool force = false;
+  ProgramFiles programs;
+};
+
+bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error) {
+  bool options = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (!options || !a.starts_with("-") || a == "-") {
+      parsed.positional.push_back(a);
+    } else if (a == "--") {
+      options = false;
+    } else if (a == "--force") {
+      parsed.force = true;
+    } else if (a == "--label" && hasValue) {
+      parsed.label = args[++i];
+    } else if (a == "--windows" && hasValue) {
+      parsed.programs.windowsExe = args[++i];
+    } else if (a == "--linux" && hasValue) {
+      parsed.programs.linuxBundle = args[++i];
+    } else {
+      error = a == "--label" || a == "--windows" || a == "--linux" ? a + " needs a value"
+                                                                   : "unknown option " + a;
+      return false;
+    }
+  }
+  const std::size_t wanted = parsed.positional.empty()              ? 0
+                             : parsed.positional.front() == "init"  ? 2
+                             : parsed.positional.front() == "build" ? 3
+                                                                    : 0;
+  if (wanted == 0) {
+    error = parsed.positional.empty() ? "no command given"
+                                      : "unknown command " + parsed.positional.front();
+  } else if (parsed.positional.size() != wanted) {
+    error = parsed.positional.front() == "init" ? "init makes one folder"
+                                                : "build needs a folder and an image file";
+  } else if (wanted == 2 && (parsed.label || parsed.force || !parsed.programs.windowsExe.empty() ||
+                             !parsed.programs.linuxBundle.empty())) {
+    error = "init takes no options";
+  }
+  return error.empty();
+}
+
+// Whether `inner` is `outer` or lies below it (both absolute and without "..").
+bool Within(const fs::path& inner, const fs::path& outer) {
+  const auto [end, _] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return end == outer.end();
+}
+
+// A private folder for the files made for the image; removed with this object.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "pennon-disc.XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Why the medium's folder or the image's name cannot be used; empty when they can.
+std::string RefusedPaths(const std::string& given, const fs::path& folder, const fs::path& image) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return given + " is not a folder";
+  if (!fs::is_regular_file(folder / kMenuFile, ec)) {
+    return given + " has no " + kMenuFile + " (pennon-disc init makes a starter medium)";
+  }
+  if (Within(image, folder)) return "the image cannot be written inside the medium's folder";
+  if (!fs::is_directory(image.parent_path(), ec)) {
+    return "no folder " + image.parent_path().string() + " for the image";
+  }
+  return {};
+}
+
+int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostream& out,
+          std::ostream& err) {
+  std::error_code ec;
+  const fs::path folder = fs::weakly_canonical(fs::absolute(parsed.positional[1], ec), ec);
+  const fs::path image = fs::weakly_canonical(fs::absolute(parsed.positional[2], ec), ec);
+  const std::string refused = RefusedPaths(parsed.positional[1], folder, image);
+  if (!refused.empty()) {
+    err << "pennon-disc: " << refused << '\n';
+    return 1;
+  }
+  const std::optional<ProgramFiles> programs =
+      FindProgramFiles(parsed.programs, environment.places, err);
+  if (!programs) return 1;
+
+  // The checks of pennon-check on the medium's folder, its root.
+  out << "Checking " << (folder / kMenuFile).string() << '\n';
+  const int checked = RunCheck({"--", (folder / kMenuFile).string()}, environment.check, out, err);
+  if (checked != 0 && !parsed.force) {
+    err << "pennon-disc: the check found errors; mend them, or give --force to write the image "
+           "anyway\n";
+    return 1;
+  }
+
+  // The label: as given, else the top menu's title, else the folder's name.
+  std::string label = parsed.label.value_or(MenuTitle(folder.string(), kMenuFile).value_or(""));
+  if (!parsed.label && label.empty()) label = folder.filename().string();
+  ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    err << "pennon-disc: cannot make a temporary folder\n";
+    return 1;
+  }
+  const fs::path autorun = scratch.path() / "autorun.inf";
+  {
+    std::ofstream inf(autorun, std::ios::binary);
+    inf << AutorunInf(label);
+    if (!inf.flush()) {
+      err << "pennon-disc: cannot write " << autorun.string() << '\n';
+      return 1;
+    }
+  }
+  // The program's files go to the root over any of the same names in the medium's folder.
+  std::vector<std::string> own = {"pennon.exe", "autorun.inf"};
+  for (const fs::path& entry : BundleEntries(programs->linuxBundle)) {
+    own.push_back(entry.filename().string());
+  }
+  for (const std::string& name : own) {
+    if (fs::exists(folder / name, ec)) {
+      out << "note: the program's own " << name << " takes the place of the medium's\n";
+    }
+  }
+
+  const ImagePlan plan{folder,
+                       fs::absolute(programs->windowsExe, ec),
+                       fs::absolute(programs->linuxBundle, ec),
+                       autorun,
+                       IsoVolumeId(label),
+                       {}};
+  if (!WriteImage(plan, image, JolietVolumeId(label), environment.xorriso, err)) return 1;
+  out << "Wrote " << image.string() << " (label " << plan.volumeId << "), "
+      << CapacityReport(fs::file_size(image, ec)) << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int RunDisc(const std::vector<std::string>& args, const DiscEnvironment& environment,
+            std::ostream& out, std::ostream& err) {
+  if (AnswerHelpOrVersion(args, "pennon-disc", kUsage, out)) return 0;
+  Arguments parsed;
+  std::string error;
+  if (!Parse(args, parsed, error)) {
+    err << "pennon-disc: " << error << '\n' << kUsage;
+    return 2;
+  }
+  if (parsed.positional.front() == "init") {
+    if (!WriteStarterMedium(parsed.positional[1], err)) return 1;
+    out << "Made a starter medium in " << parsed.positional[1] << "; read its readme.txt\n";
+    return 0;
+  }
+  return Build(parsed, environment, out, err);
+}
+
+}  // namespace pennon

@@ -1,0 +1,76 @@
+#include "image_command.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <initializer_list>
+#include <system_error>
+
+extern char** environ;
+
+namespace pennon {
+namespace fs = std::filesystem;
+
+std::vector<fs::path> BundleEntries(const fs::path& bundle) {
+  std::vector<fs::path> entries;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(bundle, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "autorun.inf" && name != "authoring.md") entries.push_back(entry.path());
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
+  std::vector<std::string> args;
+  const auto add = [&](std::initializer_list<std::string> more) { args.insert(args.end(), more); };
+  // No start-up files of the user's; stop at the first failure; show warnings (a name cut to
+  // fit Joliet).
+  add({"-no_rc", "-abort_on", "FAILURE", "-report_about", "WARNING"});
+  // Paths are taken as they are, never as patterns.
+  add({"-disk_pattern", "off", "-iso_rr_pattern", "off"});
+  add({"-outdev", "stdio:" + plan.output.string()});
+  // Before Joliet is on, which would warn that the id is too long for it: Joliet's own is
+  // written afterwards.
+  add({"-volid", plan.volumeId});
+  // Level 3 takes files of 4 GiB and more; Joliet names up to 103 characters, paths past 240.
+  add({"-rockridge", "on", "-joliet", "on", "-compliance",
+       "iso_9660_level=3:joliet_long_names:joliet_long_paths"});
+  add({"-map", plan.mediumFolder.string(), "/"});
+  for (const fs::path& entry : BundleEntries(plan.linuxBundle)) {
+    add({"-map", entry.string(), "/" + entry.filename().string()});
+  }
+  add({"-map", plan.windowsExe.string(), "/pennon.exe"});
+  add({"-map", plan.autorunInf.string(), "/autorun.inf"});
+  add({"-commit", "-end"});
+  return args;
+}
+
+int RunProgram(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> owned;
+  owned.push_back(program);
+  owned.insert(owned.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : owned) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  pid_t pid = 0;
+  const int started = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WEXITSTATUS(status);
+}
+
+}  // namespace pennon

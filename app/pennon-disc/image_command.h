@@ -1,0 +1,35 @@
+// The command that writes a medium's image: xorriso, started without a shell.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pennon {
+
+// What goes into the image, every path absolute.
+struct ImagePlan {
+  std::filesystem::path mediumFolder;  // the author's files, at the root
+  std::filesystem::path windowsExe;    // becomes /pennon.exe
+  std::filesystem::path linuxBundle;   // its entries go to the root
+  std::filesystem::path autorunInf;    // becomes /autorun.inf
+  std::string volumeId;                // ISO 9660 volume id
+  std::filesystem::path output;        // the image file, absent
+};
+
+// The entries of the bundle that go to the root of the medium: all but its own autorun.inf
+// (the medium gets one made for it) and the authors' guide, sorted by name.
+std::vector<std::filesystem::path> BundleEntries(const std::filesystem::path& bundle);
+
+// xorriso's arguments, after its name, that write the plan's image: ISO 9660 level 3 with Rock
+// Ridge (names, exec bits) and Joliet with long names. Each path is one argument; every path
+// is absolute, so none begins with a dash, and nothing is read as a pattern. The program's own
+// files are mapped after the author's, so they replace files of the same names.
+std::vector<std::string> XorrisoArguments(const ImagePlan& plan);
+
+// Starts `program` (looked for on PATH) with the arguments, no shell in between, standard input
+// from /dev/null, and waits for it. Its exit status; -1 when it could not be started, or
+// 128 + the signal that ended it.
+int RunProgram(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace pennon

@@ -1,0 +1,21 @@
+# What pennon-disc puts on every medium beside the author's files, installed where the installed
+# pennon-disc looks for it, <prefix>/share/pennon/medium/: the 32-bit pennon.exe
+# (scripts/build-windows makes it) as pennon.exe, and the Linux bundle (scripts/bundle makes it)
+# as linux/. Each is left out where it has not been made when the package is installed or made;
+# pennon-disc then says which script makes it, and --windows and --linux name others.
+set(PENNON_DISC_WINDOWS_EXE ${PROJECT_SOURCE_DIR}/build-win32/app/pennon-win/pennon.exe
+    CACHE FILEPATH "The 32-bit pennon.exe that pennon-disc puts on a medium")
+set(PENNON_DISC_LINUX_BUNDLE
+    ${PROJECT_SOURCE_DIR}/dist/pennon-${PROJECT_VERSION}-linux-x86_64
+    CACHE PATH "The Linux bundle that pennon-disc puts on a medium")
+if(NOT WIN32)
+  set(PENNON_DISC_DATA_DIR ${CMAKE_INSTALL_DATADIR}/pennon/medium)
+  install(PROGRAMS ${PENNON_DISC_WINDOWS_EXE} DESTINATION ${PENNON_DISC_DATA_DIR} RENAME pennon.exe
+          OPTIONAL)
+  install(DIRECTORY ${PENNON_DISC_LINUX_BUNDLE}/ DESTINATION ${PENNON_DISC_DATA_DIR}/linux
+          USE_SOURCE_PERMISSIONS OPTIONAL PATTERN authoring.md EXCLUDE PATTERN autorun.inf EXCLUDE)
+  # pennon-disc's manual page, headed with the project's version like the others.
+  set(PENNON_VERSION ${PROJECT_VERSION})
+  configure_file(docs/man/pennon-disc.1.in ${PROJECT_BINARY_DIR}/man/pennon-disc.1 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/man/pennon-disc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()

@@ -1,0 +1,198 @@
+// pennon-disc's commands up to the image writer: the command line, the starter medium, the
+// programs looked for, the check that refuses a medium, and the label from the menu.
+#include "disc_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "base/version.h"
+#include "check_support.h"
+#include "menu_title.h"
+#include "program_files.h"
+
+namespace pennon {
+namespace {
+namespace fs = std::filesystem;
+
+// pennon-disc with programs looked for in `places` and an image writer that cannot start, so
+// that a run reaching it says so.
+Result RunDiscTool(const std::vector<std::string>& args, const ProgramPlaces& places = {}) {
+  DiscEnvironment environment;
+  environment.check.measure = MeasureByCharacters;
+  environment.places = places;
+  environment.xorriso = "pennon-no-such-image-writer";
+  std::ostringstream out, err;
+  const int status = RunDisc(args, environment, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A source tree with pennon.exe and the bundle where its scripts put them.
+void MakeSourceTree(const Disc& tree) {
+  tree.Write("build-win32/app/pennon-win/pennon.exe", "MZ stand-in");
+  const std::string bundle = "dist/pennon-" + std::string(kVersionNumber) + "-linux-x86_64/";
+  for (const char* name : {"pennon", "autorun"}) {
+    tree.Write(bundle + name, "#!/bin/sh\n");
+    fs::permissions(tree / (bundle + name), fs::perms::owner_all);
+  }
+}
+
+TEST(DiscCommandLine, WrongUsageIsStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"burn", "dir"},
+      {"init"},
+      {"init", "a", "b"},
+      {"init", "a", "--force"},
+      {"build", "dir"},
+      {"build", "dir", "out.iso", "extra"},
+      {"build", "dir", "out.iso", "--label"},
+      {"build", "dir", "out.iso", "--windows"},
+      {"build", "dir", "out.iso", "--bogus"},
+      {"build", "-dir", "out.iso"},
+  };
+  for (const auto& args : cases) {
+    const Result r = RunDiscTool(args);
+    EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+    EXPECT_NE(r.err.find("usage: pennon-disc"), std::string::npos);
+  }
+}
+
+TEST(DiscCommandLine, HelpAndVersion) {
+  EXPECT_EQ(RunDiscTool({"--version"}).out,
+            "pennon-disc (Pennon) " + std::string(kVersionNumber) + "\n");
+  const Result help = RunDiscTool({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: pennon-disc init DIR\n"));
+}
+
+TEST(StarterMedium, PassesTheCheckWithoutWarnings) {
+  const Disc disc({});
+  const Result made = RunDiscTool({"init", disc.root()});
+  ASSERT_EQ(made.status, 0) << made.err;
+  for (const char* name : {"vudur.pmf", "readme.txt", "docs/readme.txt", "backdrop.bmp",
+                           "splash.bmp", "welcome.wav", "over.wav", "click.wav"}) {
+    EXPECT_TRUE(fs::is_regular_file(disc / name)) << name;
+  }
+  // The captions are measured with the windows' fonts by the disc_image test.
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCheck({"--werror", disc / "vudur.pmf"}, {}, out, err), 0) << out.str();
+  // Not even a note: every file is reached.
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(MenuTitle(disc.root(), "vudur.pmf"), "My Pennon Disc");
+}
+
+TEST(StarterMedium, ANewFolderOrAnEmptyOneOnly) {
+  const Disc parent({{"full/keep.txt", "mine"}, {"file", "x"}});
+  fs::create_directories(parent / "empty");
+  EXPECT_EQ(RunDiscTool({"init", parent / "full"}).status, 1);
+  EXPECT_EQ(RunDiscTool({"init", parent / "file"}).status, 1);
+  EXPECT_EQ(fs::file_size(parent / "full/keep.txt"), 4u);
+  EXPECT_FALSE(fs::exists(parent / "full/vudur.pmf"));
+  EXPECT_EQ(RunDiscTool({"init", parent / "empty"}).status, 0);
+  EXPECT_TRUE(fs::exists(parent / "empty/vudur.pmf"));
+  // A new folder below a new one, its name with a blank and a leading dash, after "--".
+  EXPECT_EQ(RunDiscTool({"init", "--", parent / "new/-My Disc"}).status, 0);
+  EXPECT_TRUE(fs::exists(parent / "new/-My Disc/vudur.pmf"));
+}
+
+TEST(ProgramFiles, GivenThenDataFolderThenSourceTree) {
+  const Disc tree(std::map<std::string, std::string>{{"data/pennon.exe", "MZ installed"}});
+  MakeSourceTree(tree);
+  const ProgramPlaces places{tree / "data", tree.root()};
+  std::ostringstream err;
+  // pennon.exe from the data folder, the bundle (missing there) from the source tree.
+  std::optional<ProgramFiles> found = FindProgramFiles({}, places, err);
+  ASSERT_TRUE(found) << err.str();
+  EXPECT_EQ(found->windowsExe, fs::path(tree / "data/pennon.exe"));
+  EXPECT_EQ(found->linuxBundle.filename(),
+            "pennon-" + std::string(kVersionNumber) + "-linux-x86_64");
+  // What the command line names comes first.
+  tree.Write("other.exe", "MZ other");
+  found = FindProgramFiles({tree / "other.exe", {}}, places, err);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->windowsExe, fs::path(tree / "other.exe"));
+}
+
+TEST(ProgramFiles, MissingOrWrongNamesTheScriptThatMakesIt) {
+  const Disc tree({{"not-a-program.exe", "text"}, {"bundle/pennon", "no exec bit"}});
+  struct Case {
+    ProgramFiles given;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{},
+       "the 32-bit pennon.exe was not found; scripts/build-windows makes it, or give "
+       "--windows FILE"},
+      {{}, "the Linux bundle was not found; scripts/bundle makes it, or give --linux DIR"},
+      {{tree / "not-a-program.exe", {}},
+       "not-a-program.exe is not the 32-bit pennon.exe "
+       "(scripts/build-windows makes it)"},
+      {{{}, tree / "bundle"}, "bundle is not the Linux bundle (scripts/bundle makes it)"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream err;
+    EXPECT_FALSE(FindProgramFiles(c.given, {tree / "data", tree / "src"}, err));
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+}
+
+TEST(DiscBuild, RefusesAMediumWithErrorsUnlessForced) {
+  const Disc tree({{"medium/vudur.pmf", "Title=Faulty\r\nBigBan.color=blue\r\n" + kExit}});
+  MakeSourceTree(tree);
+  const ProgramPlaces places{{}, tree.root()};
+  const Result refused = RunDiscTool({"build", tree / "medium", tree / "out.iso"}, places);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.out.find("vudur.pmf:2:1: error: colour 'blue'"), std::string::npos)
+      << refused.out;
+  EXPECT_NE(refused.err.find("give --force"), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.err.find("cannot start"), std::string::npos);
+  // Forced, it goes on to the image writer (here one that cannot start).
+  const Result forced =
+      RunDiscTool({"build", tree / "medium", tree / "out.iso", "--force"}, places);
+  EXPECT_EQ(forced.status, 1);
+  EXPECT_NE(forced.err.find("cannot start pennon-no-such-image-writer"), std::string::npos)
+      << forced.err;
+  EXPECT_FALSE(fs::exists(tree / "out.iso"));
+}
+
+TEST(DiscBuild, RefusedBeforeTheCheck) {
+  const Disc tree({{"medium/vudur.pmf", "Title=Fine\r\n" + kExit}, {"nomenu/readme.txt", "x"}});
+  MakeSourceTree(tree);
+  const ProgramPlaces places{{}, tree.root()};
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"build", tree / "missing", tree / "out.iso"}, "is not a folder"},
+      {{"build", tree / "nomenu", tree / "out.iso"}, "has no vudur.pmf"},
+      {{"build", tree / "medium", tree / "medium/out.iso"}, "inside the medium's folder"},
+      {{"build", tree / "medium", tree / "medium/sub/../out.iso"}, "inside the medium's folder"},
+      {{"build", tree / "medium", tree / "no-folder/out.iso"}, "no folder"},
+  };
+  for (const auto& [args, message] : cases) {
+    const Result r = RunDiscTool(args, places);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("Checking"), std::string::npos);
+  }
+  // Without pennon.exe anywhere, before the check too.
+  const Result missing = RunDiscTool({"build", tree / "medium", tree / "out.iso"}, {});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("scripts/build-windows makes it"), std::string::npos);
+}
+
+TEST(MenuTitle, TheLastTitleAsTheProgramReadsIt) {
+  const Disc disc({{"a.pmf", "Title=First\r\n\"Title=Maps, Charts\"\r\n"},
+                   {"b.pmf", "title=lower case is no key\r\nBigBan.text=x\r\n"},
+                   {"c.pmf",
+                    "\xEF\xBB\xBFTitle=Oc\xC3\xA9"
+                    "an\r\nTitle=Cut, here\r\n"},
+                   {"d.pmf", "Title=Read\r\n\"Title=never closed\r\n"}});
+  EXPECT_EQ(MenuTitle(disc.root(), "a.pmf"), "Maps, Charts");
+  EXPECT_EQ(MenuTitle(disc.root(), "b.pmf"), std::nullopt);
+  EXPECT_EQ(MenuTitle(disc.root(), "c.pmf"), "Cut");
+  EXPECT_EQ(MenuTitle(disc.root(), "d.pmf"), "Read");
+  EXPECT_EQ(MenuTitle(disc.root(), "missing.pmf"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace pennon
