@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QPlainTextEdit>
 
+#include "about/frm_about.h"
+#include "about/frm_about_cd.h"
 #include "qt_test_support.h"
 
 namespace pennon::testing {
@@ -180,6 +182,39 @@ TEST_F(FormFocusTest, HiddenControlsAreNotInTheTree) {
   form->Set("lblSecond", Prop::Visible, false);
   EXPECT_EQ(names(), (std::vector<std::string>{"lblFirst", "lblPlain", "txt", "cmdOK"}));
   EXPECT_EQ(client->parent()->object(), View().Window());
+}
+
+// The about boxes as a screen reader reads them: their texts, their links and the OK button.
+class AboutBoxAccessTest : public QtFixture {};
+
+TEST_F(AboutBoxAccessTest, AboutBoxesExposeTheirTextsLinksAndOkButton) {
+  struct Case {
+    FormDesign design;
+    const char* ok;
+    int links;
+  };
+  for (const Case& c : {Case{FrmAboutDesign(), "OK", 3}, Case{FrmAboutCDDesign(), "Ok", 1}}) {
+    std::unique_ptr<Form> about = MakeForm(c.design);
+    ShowAndExpose(*about);
+    QAccessibleInterface* client =
+        QAccessible::queryAccessibleInterface(QtFormView::Of(*about).ClientArea());
+    int links = 0, texts = 0, oks = 0;
+    for (int i = 0; i < client->childCount(); ++i) {
+      QAccessibleInterface* child = client->child(i);
+      const QString name = child->text(QAccessible::Name);
+      if (child->role() == QAccessible::Link && !name.isEmpty() && child->state().focusable) {
+        ++links;
+      }
+      if (child->role() == QAccessible::StaticText && !name.trimmed().isEmpty()) ++texts;
+      if (child->role() == QAccessible::PushButton && name == c.ok && child->state().focusable) {
+        ++oks;
+      }
+    }
+    EXPECT_EQ(links, c.links) << c.design.name;
+    EXPECT_GE(texts, 1) << c.design.name;
+    EXPECT_EQ(oks, 1) << c.design.name;
+    about->Unload();
+  }
 }
 
 }  // namespace
