@@ -1,10 +1,11 @@
 """The pennon program read and driven through AT-SPI, as a screen reader does.
 
-Starts the program (argument 1) on a disc of its own with Qt's accessibility on, then checks the
-menu window's tree (a frame named by its caption; push buttons named by their captions with their
-tool tips as descriptions, focusable; hidden buttons absent), follows the focus after a Tab sent
-through the X server, presses buttons through their AT-SPI action and reads the trace: a message
-box, the program's about box with its texts, links and OK button, and the exit button.
+Announces a screen reader on the session bus, starts the program (argument 1) on a disc of its
+own, then checks the menu window's tree (a frame named by its caption; push buttons named by their
+captions with their tool tips as descriptions, focusable; hidden buttons absent), follows the
+focus after Tabs sent through the X server and moves it by the screen reader's own focus request,
+presses buttons through their AT-SPI action and reads the trace: a message box, the program's
+about box with its texts, links and OK button, and the exit button.
 """
 
 import os
@@ -18,7 +19,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # Atspi 2.46 marks get_action_name deprecated for a successor that its introspection lacks.
 warnings.simplefilter("ignore", DeprecationWarning)
@@ -115,8 +116,7 @@ class Program:
         shutil.copy(program, os.path.join(disc, "pennon"))
         with open(os.path.join(disc, "vudur.pmf"), "w", newline="") as menu:
             menu.write(MENU)
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", PENNON_TRACE="1",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", PENNON_TRACE="1")
         self.trace_path = os.path.join(disc, "trace.txt")
         self.trace_file = open(self.trace_path, "w")
         self.process = subprocess.Popen([os.path.join(disc, "pennon")], cwd=disc,
@@ -193,6 +193,11 @@ def follow_tab(frame, charts, focus_events):
     wait_for("a focus event from Tides", lambda: ("Tides", 1) in focus_events)
     if has_state(charts, Atspi.StateType.FOCUSED):
         raise Failure("Charts kept the focused state after the second Tab")
+    # A screen reader's own focus move goes to the program's focus too.
+    focus_events.clear()
+    if not Atspi.Component.grab_focus(charts):
+        raise Failure("Charts refused to take the focus")
+    wait_for("a focus event from Charts after grab_focus", lambda: ("Charts", 1) in focus_events)
 
 
 def press_message_box(program, charts):
@@ -226,7 +231,18 @@ def press_about_box(program, version):
         raise Failure("the about box was not shown by the version label's click")
 
 
+def announce_screen_reader():
+    """Tells the session that a screen reader runs, as one does when it starts: the programs
+    that start afterwards turn their accessibility on."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                             GLib.Variant("b", True))),
+                      None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
 def main():
+    announce_screen_reader()
     Atspi.init()
     focus_events = []
 
