@@ -28,6 +28,7 @@ TITLE = "Access - Quillmark Pennon 3.0"
 MENU = "\r\n".join(
     [
         "Title=Access",
+        "BigBan.text=Harbour Access",
         "CommandButton1.caption=Charts",
         "CommandButton1.tooltip=Open the harbour charts",
         "CommandButton1.command=alert:Charts are on the way",
@@ -174,6 +175,8 @@ def check_menu_tree(frame):
     version = [item for name, item in buttons.items() if name not in expected]
     if len(version) != 1 or "About Box" not in version[0].get_description():
         raise Failure(f"the version label is not the one further push button: {sorted(buttons)}")
+    if find(frame, "Harbour Access", {"label", "static"}) is None:
+        raise Failure("the banner is not static text named by its caption")
     hidden = [item.get_name() for item in descendants(frame)
               if item.get_name().startswith("Command Button #")]
     if hidden:
@@ -181,7 +184,7 @@ def check_menu_tree(frame):
     return buttons, version[0]
 
 
-def follow_tab(frame, charts, focus_events):
+def follow_tab(charts, focus_events):
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"],
                             capture_output=True, text=True, check=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
@@ -256,7 +259,7 @@ def main():
         try:
             frame = wait_for("the menu window in the tree", lambda: program.window(TITLE), 60)
             buttons, version = check_menu_tree(frame)
-            follow_tab(frame, buttons["Charts"], focus_events)
+            follow_tab(buttons["Charts"], focus_events)
             press_message_box(program, buttons["Charts"])
             press_about_box(program, version)
             try:
