@@ -25,6 +25,8 @@ TEST_F(PennonProcessMovieKeysTest, KeysPressedWhileTheMoviePlaysTakeEffectAfterI
       "ExitButton1.command=Exit\r\n";
   for (int n = 3; n <= 12; ++n) menu += "CommandButton" + std::to_string(n) + ".visible=False\r\n";
   Write("vudur.pmf", menu);
+  // The pointer away from the window, so that only the keys make the over sounds.
+  RunTool("xdotool", {"mousemove", "0", "0"});
   ASSERT_NO_FATAL_FAILURE(Start({}));
   const std::string window = WaitForWindow(pennon_, "^Keys - Quillmark Pennon 3\\.0$");
   ASSERT_FALSE(window.empty()) << "the menu window did not appear\n" << Trace();
@@ -49,7 +51,9 @@ TEST_F(PennonProcessMovieKeysTest, KeysPressedWhileTheMoviePlaysTakeEffectAfterI
   trace += Trace();
   const std::size_t played = trace.find(play);
   ASSERT_NE(played, std::string::npos) << trace;
-  EXPECT_EQ(trace.find("PlaySound \"one.wav\""), trace.rfind("PlaySound \"one.wav\""));
+  EXPECT_EQ(trace.find("PlaySound \"one.wav\""), trace.rfind("PlaySound \"one.wav\""))
+      << "a key arrived twice\n"
+      << trace;
   // Nothing of the keys before the movie's play returned; after it, in the keys' order.
   std::size_t at = played;
   for (const std::string line : {"PlaySound \"one.wav\" 1\n", "PlaySound \"two.wav\" 1\n",
