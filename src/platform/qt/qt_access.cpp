@@ -52,6 +52,7 @@ class ListingPart : public FormPart {
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
     const std::vector<QWidget*> children = Children();
     const auto found = std::find(children.begin(), children.end(), child->object());
     return found == children.end() ? -1 : static_cast<int>(found - children.begin());
@@ -163,11 +164,7 @@ QAccessibleInterface* MakePart(const QString& /*className*/, QObject* object) {
 }  // namespace
 
 void AttachAccessible(QWidget* window, QtFormView& view) {
-  static const bool installed = [] {
-    QAccessible::installFactory(MakePart);
-    return true;
-  }();
-  (void)installed;
+  [[maybe_unused]] static const bool installed = (QAccessible::installFactory(MakePart), true);
   window->setProperty(kViewProperty, QVariant::fromValue(static_cast<QObject*>(&view)));
 }
 
