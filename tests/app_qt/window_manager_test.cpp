@@ -1,7 +1,8 @@
 // The pennon program's windows under a real window manager (openbox, started by the fixture on
 // the test's X display), where frames and maximising are the manager's work: the menu window's
 // client area has its designed size inside the manager's frame and lies centred, a full-screen
-// menu covers the work area frame and all, and the borderless splash lies in its middle.
+// menu covers the work area frame and all, the borderless splash lies in its middle, and the menu
+// window takes the keyboard focus when it is shown.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -193,6 +194,31 @@ TEST_F(PennonProcessWindowManagerTest, TheSplashLiesFramelessInTheMiddleOfTheWor
   })) << "splash "
       << panel << ", work area " << area;
   EXPECT_EQ(panel, Client(splash)) << "no frame around the splash";
+}
+
+// Keys pressed on the display once the menu window is shown reach it without a click or any
+// other help: Tab puts the focus on the first button, which plays its over sound.
+TEST_F(PennonProcessWindowManagerTest, TheMenuWindowTakesTheKeyboardFocusWhenShown) {
+  const std::string window =
+      StartMenu("Title=Keyed\r\nCommandButton1.oversound=one.wav\r\nExitButton1.command=Exit\r\n",
+                "^Keyed - Quillmark Pennon 3\\.0$");
+  ASSERT_FALSE(window.empty()) << "the menu window did not appear\n" << Trace();
+  std::string focused;
+  EXPECT_TRUE(Eventually([&] {
+    focused = RunTool("xdotool", {"getwindowfocus"}).out;
+    return focused == window + "\n";
+  })) << "the focus is on window "
+      << focused << ", not on " << window;
+  RunTool("xdotool", {"key", "Tab"});
+  std::string trace;
+  EXPECT_TRUE(WaitWhileRunning(
+      pennon_,
+      [&] {
+        trace += Trace();
+        return trace.find("PlaySound \"one.wav\" 1\n") != std::string::npos;
+      },
+      10000))
+      << trace;
 }
 
 }  // namespace

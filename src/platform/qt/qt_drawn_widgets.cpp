@@ -56,4 +56,19 @@ void LineWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.drawLine(QLineF(line_).translated(half, half));
 }
 
+FocusMark::FocusMark(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void FocusMark::paintEvent(QPaintEvent* /*event*/) {
+  if (width() < 3 || height() < 3) return;
+  QPainter painter(this);
+  const QRect box = rect().adjusted(1, 1, -2, -2);
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawRect(box);
+  painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+  painter.drawRect(box);
+}
+
 }  // namespace pennon

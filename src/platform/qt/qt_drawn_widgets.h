@@ -1,4 +1,5 @@
-// Widgets that draw themselves: a surface with a picture, a rectangle shape and a line.
+// Widgets that draw themselves: a surface with a picture, a rectangle shape, a line and the
+// keyboard focus mark.
 #pragma once
 
 #include <QColor>
@@ -51,6 +52,17 @@ class LineWidget : public QWidget {
   int width_;
   QColor colour_;
   QLine line_;  // in this widget's coordinates
+};
+
+// The keyboard focus mark over the focused control: a dotted rectangle a pixel inside its box,
+// black dashes over a white line, so that it shows on dark and on light backgrounds alike. The
+// pointer goes through it to what lies below.
+class FocusMark : public QWidget {
+ public:
+  explicit FocusMark(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace pennon

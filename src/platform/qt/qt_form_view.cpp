@@ -1,6 +1,7 @@
 // A window of the program: its lifetime, its modal loop and the events it reports.
 #include "platform/qt/qt_form_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
@@ -100,6 +101,38 @@ QWidget* QtFormView::Window() const {
 
 QWidget* QtFormView::ControlWidget(std::string_view control) const {
   return FindControl(control).widget;
+}
+
+QWidget* QtFormView::FocusMarkWidget() const {
+  return Current().focusMark;
+}
+
+QWidget* QtFormView::ClientArea() const {
+  return widgets_ ? widgets_->client : nullptr;
+}
+
+std::string QtFormView::ControlOf(const QWidget* widget) const {
+  if (!widgets_) return {};
+  for (const auto& [name, control] : widgets_->controls) {
+    if (control.widget == widget) return name;
+  }
+  return {};
+}
+
+std::vector<QWidget*> QtFormView::VisibleControlWidgets() const {
+  std::vector<QWidget*> widgets;
+  for (const ControlDesign& design : model_.Design().controls) {
+    QWidget* widget = Current().controls.at(design.name).widget;
+    if (widget != nullptr && model_.Control(design.name).visible) widgets.push_back(widget);
+  }
+  return widgets;
+}
+
+void QtFormView::ActivateLater(const std::string& control) {
+  QTimer::singleShot(0, this, [this, window = Current().window, control] {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (IsCurrent(window) && (modal == nullptr || modal == window)) model_.OnActivate(control);
+  });
 }
 
 std::int64_t QtFormView::Handle(std::string_view control) const {

@@ -2,8 +2,10 @@
 //
 // Supports: the window with a Windows-like frame and a menu bar that shows while a menu is
 // visible; labels, push buttons, text boxes, shapes, lines, built-in images, picture boxes with
-// handles, timers; pop-up menus; pictures; the keyboard's keys (to the model's rules); window
-// states; the modal loop.
+// handles, timers; pop-up menus; pictures; the keyboard's keys (to the model's rules) and the
+// focus mark over the focused control; assistive technology (qt_access.h: the window, its
+// controls that take the focus as push buttons and links with a press action, focus events);
+// window states; the modal loop.
 #pragma once
 
 #include <QObject>
@@ -31,6 +33,7 @@ class QWidget;
 
 namespace pennon {
 
+class FocusMark;
 class PictureSurface;
 
 // The widgets exist only while the window is loaded. `Destroy` detaches them at once and deletes
@@ -51,6 +54,20 @@ class QtFormView final : public QObject, public FormView {
   QWidget* Window() const;
   // The widget of a control while loaded (nullptr for a timer).
   QWidget* ControlWidget(std::string_view control) const;
+  // The keyboard focus mark while loaded (hidden while no visible control has the focus).
+  QWidget* FocusMarkWidget() const;
+
+  // What assistive technology reads and does (qt_access.cpp).
+  FormModel& Model() const { return model_; }
+  // The client area while loaded, where the controls lie; otherwise nullptr.
+  QWidget* ClientArea() const;
+  // The control whose widget this is, empty for none.
+  std::string ControlOf(const QWidget* widget) const;
+  // The widgets of the visible controls, in the design's order.
+  std::vector<QWidget*> VisibleControlWidgets() const;
+  // Runs a control's click sequence once control is back in the event loop, as a click
+  // arrives; not while another window is modal, which keeps clicks away too.
+  void ActivateLater(const std::string& control);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +83,7 @@ class QtFormView final : public QObject, public FormView {
     QWidget* window = nullptr;
     QMenuBar* menuBar = nullptr;
     PictureSurface* client = nullptr;
+    FocusMark* focusMark = nullptr;
     std::map<std::string, Control, std::less<>> controls;
     std::map<std::string, QMenu*, std::less<>> menus;
     std::map<std::string, QAction*, std::less<>> items;
@@ -87,6 +105,7 @@ class QtFormView final : public QObject, public FormView {
 
   // Properties (qt_form_view_apply.cpp).
   void UpdateMenuBar();
+  void PlaceFocusMark();
 
   // Events (qt_form_view.cpp).
   bool IsCurrent(const QWidget* window) const;

@@ -1,4 +1,5 @@
 // A changed property of the model put on the widgets.
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/qt_drawn_widgets.h"
 #include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_units.h"
 
@@ -17,9 +19,36 @@ void QtFormView::ApplyTitle() {
   Current().window->setWindowTitle(QString::fromStdString(model_.State().caption));
 }
 
+// The mark moves to the newly focused control, and assistive technology hears of the move: a
+// focus event for the new control, a change of state for the old one when none took over.
 void QtFormView::ApplyFocus(std::string_view previous) {
-  if (!previous.empty()) FindControl(previous).widget->update();
-  if (!model_.Focused().empty()) FindControl(model_.Focused()).widget->update();
+  PlaceFocusMark();
+  if (!QAccessible::isActive()) return;
+  const std::string& focus = model_.Focused();
+  if (!focus.empty()) {
+    QAccessibleEvent event(FindControl(focus).widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  } else if (!previous.empty()) {
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent event(FindControl(previous).widget, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+// The mark lies over the focused control while it is visible, in front of every control.
+void QtFormView::PlaceFocusMark() {
+  FocusMark* mark = widgets_->focusMark;
+  if (mark == nullptr) return;
+  const std::string& focus = model_.Focused();
+  QWidget* widget = focus.empty() ? nullptr : FindControl(focus).widget;
+  if (widget == nullptr || !model_.Control(focus).visible) {
+    mark->hide();
+    return;
+  }
+  mark->setGeometry(widget->geometry());
+  mark->raise();
+  mark->show();
 }
 
 void QtFormView::ApplyMenu(std::string_view name) {
@@ -63,6 +92,7 @@ void QtFormView::ApplyToolTip(std::string_view name) {
 
 void QtFormView::ApplyVisible(std::string_view name) {
   FindControl(name).widget->setVisible(model_.Control(name).visible);
+  if (name == model_.Focused()) PlaceFocusMark();
 }
 
 void QtFormView::ApplyTimer(std::string_view name) {

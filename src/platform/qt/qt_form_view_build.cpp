@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/qt/qt_access.h"
 #include "platform/qt/qt_drawn_widgets.h"
 #include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_handles.h"
@@ -41,6 +42,7 @@ void QtFormView::Create() {
   auto widgets = std::make_unique<Widgets>();
   auto* window = new QWidget(nullptr, WindowFlagsFor(design));
   widgets->window = window;
+  AttachAccessible(window, *this);
   window->setWindowTitle(QString::fromStdString(model_.State().caption));
   window->setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(design.icon))));
   window->setMouseTracking(true);
@@ -58,11 +60,13 @@ void QtFormView::Create() {
   }
   widgets->client->setMouseTracking(true);
   widgets->client->installEventFilter(this);
+  widgets->focusMark = new FocusMark(widgets->client);
 
   widgets->menuBar = new QMenuBar(window);
   widgets->menuBar->setNativeMenuBar(false);
   widgets->handle = RegisterHandle(window);
   widgets_ = std::move(widgets);
+  RenewAccessible(widgets_->client);
 
   BuildMenus();
   for (const ControlDesign& control : design.controls) BuildControl(control);
@@ -123,6 +127,7 @@ void QtFormView::BuildControl(const ControlDesign& design) {
   if (design.handCursor) control.widget->setCursor(Qt::PointingHandCursor);
   if (design.kind == ControlKind::PictureBox) control.handle = RegisterHandle(control.widget);
   widgets_->controls.emplace(design.name, control);
+  RenewAccessible(control.widget);
   ApplyFont(design.name);
   ApplyColour(design.name);
   ApplyAlignment(design.name);

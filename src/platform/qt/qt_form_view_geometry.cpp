@@ -87,6 +87,7 @@ void QtFormView::ApplyPlace(std::string_view name) {
     return;
   }
   widget->setGeometry(x, y, w, h);
+  if (name == model_.Focused()) PlaceFocusMark();
 }
 
 void QtFormView::ApplyPosition(Prop side) {
