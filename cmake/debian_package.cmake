@@ -2,7 +2,8 @@
 # build (scripts/release): pennon, with its programs and module stripped, and pennon-dbgsym with
 # their debug information, found by build ID. The files Debian wants in every package (the
 # copyright file, the changelog, manual pages compressed) are added to the staged installation
-# by debian_package_files.cmake, as Debian's own packaging tools add them.
+# by debian_package_files.cmake, as Debian's own packaging tools add them; what CPack gets wrong
+# in the debug package is mended by debian_dbgsym_repair.cmake.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pennon)
 set(CPACK_PACKAGE_VENDOR "Quillmark New Media")
@@ -32,6 +33,7 @@ set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_package_files.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_dbgsym_repair.cmake)
 # Read by debian_package_files.cmake.
 set(CPACK_PENNON_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
 include(CPack)
