@@ -36,4 +36,6 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_package_files.cmake
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_dbgsym_repair.cmake)
 # Read by debian_package_files.cmake.
 set(CPACK_PENNON_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
+set(CPACK_PENNON_BUILD_TYPE "${CMAKE_BUILD_TYPE}")
+set(CPACK_PENNON_SANITIZE ${PENNON_SANITIZE})
 include(CPack)

@@ -91,8 +91,9 @@ fi
   PENNON_REPORT_MOVIE_FIRST_FRAME=1 PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME=1 timeout 60 ./pennon \
   2>"$work/pennon.err") ||
   fail "the packaged pennon ended with status $?"
-grep -q "file=$work/root/$module " "$work/pennon.err" ||
-  fail "the packaged pennon did not load its module from $module"
+loaded=$(sed -n 's/.*file=\([^ ]*\/libpennon-qt-multimedia\.so\) .*/\1/p' "$work/pennon.err" | head -1)
+[[ -n $loaded && $(realpath "$loaded") == "$(realpath "$work/root/$module")" ]] ||
+  fail "the packaged pennon did not load its module from $module but from '$loaded'"
 grep -q '^movie-first-frame-ms ' "$work/pennon.err" ||
   fail "the packaged pennon showed no frame of the demo disc's movie"
 
@@ -129,7 +130,7 @@ tr -d '\r' <"$work/zip/$top/authoring.txt" | cmp -s - "$PENNON_ROOT/docs/authori
   fail "authoring.txt is not the guide"
 
 # The sums: one line per other file of the release, each right.
-(cd "$release" && ls | grep -v -x SHA256SUMS | sort) >"$work/files.txt"
+find "$release" -mindepth 1 -maxdepth 1 ! -name SHA256SUMS -printf '%f\n' | sort >"$work/files.txt"
 sed 's/^[0-9a-f]\{64\}  //' "$release/SHA256SUMS" | sort | diff -u "$work/files.txt" - >&2 ||
   fail "SHA256SUMS does not name every file of the release once"
 (cd "$release" && sha256sum --quiet --strict -c SHA256SUMS) || fail "SHA256SUMS does not check"
