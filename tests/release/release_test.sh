@@ -97,12 +97,12 @@ loaded=$(sed -n 's/.*file=\([^ ]*\/libpennon-qt-multimedia\.so\) .*/\1/p' "$work
 grep -q '^movie-first-frame-ms ' "$work/pennon.err" ||
   fail "the packaged pennon showed no frame of the demo disc's movie"
 
-# The zip's listing, against what it must hold: the programs, the guide, the examples as the
-# repository holds them but for the demo disc's media script, and the media it makes.
+# The zip's listing, against what it must hold: the programs, the guide, the examples but for the
+# demo disc's media script, and the media it makes.
 top=pennon-$version-windows-x86
 {
   printf '%s\n' "$top/pennon.exe" "$top/pennon-check.exe" "$top/authoring.md" "$top/authoring.txt"
-  git -C "$PENNON_ROOT" ls-files examples |
+  (cd "$PENNON_ROOT" && find examples -type f) |
     grep -v -x -e examples/demo-disc/media.sh -e examples/demo-disc/.gitattributes |
     sed "s|^|$top/|"
   for media in backdrop.bmp splash.bmp welcome.wav ambient.wav over.wav click.wav intro.avi; do
