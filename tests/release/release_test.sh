@@ -41,13 +41,13 @@ ddeb=$release/pennon-dbgsym_${version}_$arch.ddeb
 zip=$release/pennon-$version-windows-x86.zip
 
 # Lintian: its status and its report, where an error or a warning is a line of its own.
-if ! lintian --fail-on error,warning "$deb" "$ddeb" >"$work/lintian.txt" 2>&1; then
-  fail "lintian failed"
-fi
-if grep -E '^[EW]: ' "$work/lintian.txt" >&2; then
+status=0
+lintian --fail-on error,warning "$deb" "$ddeb" >"$work/lintian.txt" 2>&1 || status=$?
+cat "$work/lintian.txt"
+[[ $status -eq 0 ]] || fail "lintian ended with status $status"
+if grep -q -E '^[EW]: ' "$work/lintian.txt"; then
   fail "lintian reports errors or warnings"
 fi
-cat "$work/lintian.txt"
 
 # What the menu needs at run time that it can do without, recommended rather than required.
 recommends=$(dpkg-deb -f "$deb" Recommends)
