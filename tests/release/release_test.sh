@@ -55,17 +55,18 @@ for package in gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-
   [[ ", $recommends," == *", $package,"* ]] || fail "the package does not recommend $package"
 done
 
-# Every program and the module, stripped, with a debug file of its build ID in pennon-dbgsym.
+# The programs and the module; each of them, and any other program in usr/bin/, stripped, with a
+# debug file of its build ID in pennon-dbgsym.
 dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -x "$ddeb" "$work/dbgsym"
 module=usr/lib/$multiarch/pennon/libpennon-qt-multimedia.so
 for object in usr/bin/pennon usr/bin/pennon-check usr/bin/pennon-sim usr/bin/pennon-media \
   "$module"; do
-  file=$work/root/$object
-  if [[ ! -f $file ]]; then
-    fail "the package has no $object"
-    continue
-  fi
+  [[ -f $work/root/$object ]] || fail "the package has no $object"
+done
+for file in "$work"/root/usr/bin/* "$work/root/$module"; do
+  [[ -f $file ]] || continue
+  object=${file#"$work/root/"}
   if readelf -S "$file" | grep -q ' \.debug_info '; then
     fail "$object keeps its debug information"
   fi
