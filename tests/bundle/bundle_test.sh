@@ -63,6 +63,8 @@ for object in "${objects[@]}"; do
   if readelf -S "$object" | grep -Eq ' \.(debug_info|symtab) '; then
     fail "${object#"$bundle"/} is not stripped"
   fi
+  # Libraries and plugins are read, never run: no execute bits (Debian refuses them so).
+  [[ $object == "$bundle/pennon" || ! -x $object ]] || fail "${object#"$bundle"/} is executable"
 done
 for object in pennon lib/libpennon-qt-multimedia.so; do
   link=$(readelf --string-dump=.gnu_debuglink "$bundle/$object" | sed -n 's/^ *\[ *0\] *//p')

@@ -34,11 +34,13 @@ std::vector<std::string> LoaderSearchPath() {
   return folders;
 }
 
-// The module's file: in the loader's search path, else in lib/pennon beside the bin/ folder of an
-// installed program, which has no run path.
+// The module's file: in the loader's search path, else in the installation's module folder
+// (lib/x86_64-linux-gnu/pennon on Debian) beside the bin/ folder of an installed program, which
+// has no run path.
 std::string FindModule() {
   std::vector<std::string> folders = LoaderSearchPath();
-  folders.push_back(QCoreApplication::applicationDirPath().toStdString() + "/../lib/pennon");
+  folders.push_back(QCoreApplication::applicationDirPath().toStdString() +
+                    "/../" PENNON_MODULE_INSTALL_DIR);
   for (const std::string& folder : folders) {
     const std::string path = folder + "/" + kMultimediaModuleFile;
     std::error_code error;
