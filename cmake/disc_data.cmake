@@ -1,5 +1,6 @@
 # What pennon-disc puts on every medium beside the author's files, installed where the installed
-# pennon-disc looks for it, <prefix>/share/pennon/medium/: the 32-bit pennon.exe
+# pennon-disc looks for it, the program's private library folder's medium/ (programs for other
+# machines are no architecture-independent data): the 32-bit pennon.exe
 # (scripts/build-windows makes it) as pennon.exe, and the Linux bundle (scripts/bundle makes it)
 # as linux/. Each is left out where it has not been made when the package is installed or made;
 # pennon-disc then says which script makes it, and --windows and --linux name others.
@@ -9,11 +10,14 @@ set(PENNON_DISC_LINUX_BUNDLE
     ${PROJECT_SOURCE_DIR}/dist/pennon-${PROJECT_VERSION}-linux-x86_64
     CACHE PATH "The Linux bundle that pennon-disc puts on a medium")
 if(NOT WIN32)
-  set(PENNON_DISC_DATA_DIR ${CMAKE_INSTALL_DATADIR}/pennon/medium)
+  set(PENNON_DISC_DATA_DIR ${PENNON_MODULE_INSTALL_DIR}/medium)
   install(PROGRAMS ${PENNON_DISC_WINDOWS_EXE} DESTINATION ${PENNON_DISC_DATA_DIR} RENAME pennon.exe
           OPTIONAL)
   install(DIRECTORY ${PENNON_DISC_LINUX_BUNDLE}/ DESTINATION ${PENNON_DISC_DATA_DIR}/linux
           USE_SOURCE_PERMISSIONS OPTIONAL PATTERN authoring.md EXCLUDE PATTERN autorun.inf EXCLUDE)
+  # The bundle carries its own libraries on purpose: Debian's checker is told so.
+  install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME pennon)
   # pennon-disc's manual page, headed with the project's version like the others.
   set(PENNON_VERSION ${PROJECT_VERSION})
   configure_file(docs/man/pennon-disc.1.in ${PROJECT_BINARY_DIR}/man/pennon-disc.1 @ONLY)

@@ -65,7 +65,7 @@ ProgramPlaces DefaultProgramPlaces() {
   ProgramPlaces places;
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) places.dataFolder = self.parent_path().parent_path() / "share" / "pennon" / "medium";
+  if (!ec) places.dataFolder = self.parent_path().parent_path() / PENNON_DISC_DATA_DIR;
   places.sourceTree = PENNON_SOURCE_DIR;
   return places;
 }

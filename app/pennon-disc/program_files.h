@@ -15,8 +15,8 @@ struct ProgramFiles {
 
 // The folders looked in when the command line names neither.
 struct ProgramPlaces {
-  // An installed package's data folder: <prefix>/share/pennon/medium, holding pennon.exe and
-  // linux/; empty where the program is not installed.
+  // An installed package's data folder: <prefix>/lib/<multiarch>/pennon/medium, holding pennon.exe
+  // and linux/; empty where the program is not installed.
   std::filesystem::path dataFolder;
   // The source tree the program was built from, with the folders that scripts/build-windows
   // and scripts/bundle fill; empty where there is none.
