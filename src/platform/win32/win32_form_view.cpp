@@ -3,6 +3,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/win32/win32_keys.h"
@@ -14,6 +15,9 @@ namespace {
 
 // Posted to an unloaded window: destroy it now that none of its messages is being handled.
 constexpr UINT kRetireMessage = WM_APP + 1;
+// Posted by the accessible object: run the click sequence of the control numbered wParam in the
+// design.
+constexpr UINT kActivateMessage = WM_APP + 2;
 
 int ButtonCode(UINT message) {
   switch (message) {
@@ -220,6 +224,15 @@ bool Win32FormView::TranslateKey(const MSG& message) {
   return true;
 }
 
+void Win32FormView::ActivateLater(std::string_view control) {
+  const auto& controls = model_.Design().controls;
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [control](const ControlDesign& c) { return c.name == control; });
+  if (found == controls.end()) return;
+  PostMessageW(Current().window, kActivateMessage, static_cast<WPARAM>(found - controls.begin()),
+               0);
+}
+
 bool Win32FormView::IsTextBox(HWND window) const {
   for (const auto& [name, control] : loaded_->controls) {
     if (control.window == window) return model_.Control(name).design->kind == ControlKind::TextBox;
@@ -322,6 +335,21 @@ LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_CLOSE:
       model_.Unload();
+      return 0;
+    case WM_GETOBJECT:
+      // The object identifier is a 32-bit number, whatever the width of lParam.
+      if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+        if (!loaded_->accessible) {
+          loaded_->accessible = std::make_unique<Win32Accessible>(*this, window);
+        }
+        return loaded_->accessible->Answer(wParam);
+      }
+      break;
+    case kActivateMessage:
+      if (wParam < model_.Design().controls.size()) {
+        const std::string control = model_.Design().controls[wParam].name;
+        model_.OnActivate(control);
+      }
       return 0;
     default:
       break;

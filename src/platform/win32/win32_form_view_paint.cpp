@@ -30,6 +30,22 @@ void Win32FormView::PaintClient(HDC dc) const {
       PaintControl(dc, it->name);
     }
   }
+  PaintFocus(dc);
+}
+
+// The focus mark: a dotted rectangle just inside the focused label, drawn by inverting the
+// pixels, so that it shows on a dark background as on a light one. A control with a window of
+// its own draws its mark itself.
+void Win32FormView::PaintFocus(HDC dc) const {
+  const std::string& focus = model_.Focused();
+  if (focus.empty() || !model_.Control(focus).visible || FindControl(focus).window != nullptr) {
+    return;
+  }
+  const RECT rect = PixelRect(focus);
+  // The dots invert where the pattern is set: the text colour must be black, the back white.
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
+  DrawFocusRect(dc, &rect);
 }
 
 // A picture box: the window's back colour, then the picture loaded into it or its built-in one.
