@@ -40,6 +40,9 @@ class RecordingEvents : public FormEvents {
     log.push_back("Timer " + std::string(c));
     if (onTimer) onTimer(std::string(c));
   }
+  void KeyDown(std::string_view c, pennon::Key key) override {
+    log.push_back("KeyDown " + std::string(c) + (key == pennon::Key::Help ? " Help" : " Menu"));
+  }
 
   std::vector<std::string> log;
   std::function<void(const std::string&)> onClick;
@@ -78,6 +81,9 @@ class FormTest {
   // The same for a child window of the form (a picture box), at a point of its client area.
   void PostTo(HWND window, UINT message, POINT point);
   void Pump();
+  // Presses the keys in order and releases them in the opposite order, as the keyboard does,
+  // then handles the messages they bring.
+  void PressKeys(const std::vector<WORD>& keys);
   // The centre of a control, in client pixels.
   POINT CentreOf(std::string_view control) const;
   // The client area as the form paints it, one COLORREF per pixel, row by row.

@@ -99,7 +99,7 @@ class FormAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
     if (out == nullptr) return E_POINTER;
     *out = nullptr;
-    return Find(child) ? S_FALSE : E_INVALIDARG;  // the children are simple elements
+    return Find(child) ? S_FALSE : Refusal();  // the children are simple elements
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
     const std::optional<Part> part = Find(child);
@@ -126,14 +126,14 @@ class FormAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (role == nullptr) return E_POINTER;
     const std::optional<Part> part = Find(child);
-    if (!part) return E_INVALIDARG;
+    if (!part) return Refusal();
     SetChild(role, RoleOf(part->name));
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     if (state == nullptr) return E_POINTER;
     const std::optional<Part> part = Find(child);
-    if (!part) return E_INVALIDARG;
+    if (!part) return Refusal();
     SetChild(state, static_cast<LONG>(StateOf(part->name)));
     return S_OK;
   }
@@ -170,7 +170,7 @@ class FormAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
     const std::optional<Part> part = Find(child);
-    if (!part) return E_INVALIDARG;
+    if (!part) return Refusal();
     if (flags != SELFLAG_TAKEFOCUS || !Acts(part->name)) return DISP_E_MEMBERNOTFOUND;
     Model().OnFocus(part->name);
     return S_OK;
@@ -180,7 +180,7 @@ class FormAccessible final : public IAccessible {
     if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
       return E_POINTER;
     const std::optional<Part> part = Find(child);
-    if (!part) return E_INVALIDARG;
+    if (!part) return Refusal();
     RECT rect = ScreenRect(part->name);
     *left = rect.left;
     *top = rect.top;
@@ -192,7 +192,7 @@ class FormAccessible final : public IAccessible {
     if (out == nullptr) return E_POINTER;
     VariantInit(out);
     const std::optional<Part> part = Find(start);
-    if (!part) return E_INVALIDARG;
+    if (!part) return Refusal();
     const LONG count = static_cast<LONG>(Parts().size());
     LONG to = 0;
     if (part->name.empty()) {
@@ -229,7 +229,7 @@ class FormAccessible final : public IAccessible {
   // hold the client's call.
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     const std::optional<Part> part = Find(child);
-    if (!part) return E_INVALIDARG;
+    if (!part) return Refusal();
     if (!Acts(part->name)) return DISP_E_MEMBERNOTFOUND;
     view_->ActivateLater(part->name);
     return S_OK;
@@ -256,9 +256,11 @@ class FormAccessible final : public IAccessible {
     return Part{parts[static_cast<std::size_t>(child.lVal) - 1], child.lVal};
   }
 
+  // Why a child was not found: the window is gone, or there is no such child.
+  HRESULT Refusal() const { return Alive() ? E_INVALIDARG : CO_E_OBJNOTCONNECTED; }
   HRESULT Fault(BSTR* out) const {
     if (out != nullptr) *out = nullptr;
-    return Alive() ? E_INVALIDARG : CO_E_OBJNOTCONNECTED;
+    return Refusal();
   }
 
   // Whether a control takes the focus and has a default action.
