@@ -127,6 +127,37 @@ TEST_F(Win32FormKeys, ATextBoxKeepsItsEditingKeysAndTabLeavesIt) {
   EXPECT_EQ(GetFocus(), win32_->Window());
 }
 
+// F1 and the context-menu key raise KeyDown; a menu its handler pops up shows under the focused
+// label, or at the pointer while no control has the focus.
+TEST_F(Win32FormKeys, AMenuAskedForByKeyShowsUnderTheFocusedLabel) {
+  FormDesign design = KeyWindow();
+  design.menus.push_back({"help", "Help", false, {{"about", "About", true}}});
+  Make(design).ShowModeless();
+  events_.onKeyDown = [this](const std::string&) { form_->PopupMenu("help"); };
+  auto placeAfter = [this](WORD key) {
+    MenuPresser presser({VK_ESCAPE});
+    PressKeys({key});
+    EXPECT_EQ(presser.Seen(), std::vector<std::string>{"About"});
+    const RECT place = presser.Place();
+    return POINT{place.left, place.top};
+  };
+  POINT pointer;
+  GetCursorPos(&pointer);
+  const POINT free = placeAfter(VK_F1);
+  EXPECT_EQ(free.x, pointer.x);
+  EXPECT_EQ(free.y, pointer.y);
+  for (const char* label : {"a", "d"}) {
+    dynamic_cast<FormModel&>(*form_).OnFocus(label);
+    RECT rect = win32_->ControlRect(label);
+    MapWindowPoints(win32_->Window(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    for (WORD key : {WORD{VK_F1}, WORD{VK_APPS}}) {
+      const POINT at = placeAfter(key);
+      EXPECT_EQ(at.x, rect.left) << label << " " << key;
+      EXPECT_EQ(at.y, rect.bottom) << label << " " << key;
+    }
+  }
+}
+
 // The pixels of a rectangle's edge that differ from `colour`.
 int MarkedEdge(const std::vector<COLORREF>& pixels, SIZE size, const RECT& rect, COLORREF colour) {
   const RECT inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};

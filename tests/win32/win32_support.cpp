@@ -208,12 +208,18 @@ std::vector<std::string> MenuPresser::Seen() {
   return items_;
 }
 
+RECT MenuPresser::Place() {
+  WaitForSingleObject(thread_, 10000);
+  return place_;
+}
+
 DWORD WINAPI MenuPresser::Run(void* self) {
   auto* presser = static_cast<MenuPresser*>(self);
   for (int tries = 0; tries < 500; ++tries) {
     HWND menu = FindWindowW(L"#32768", nullptr);
     if (menu != nullptr && IsWindowVisible(menu)) {
       presser->items_ = MenuItems(reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0)));
+      GetWindowRect(menu, &presser->place_);
       for (WPARAM key : presser->keys_) PostMessageW(menu, WM_KEYDOWN, key, 1);
       return 0;
     }

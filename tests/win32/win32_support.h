@@ -42,12 +42,14 @@ class RecordingEvents : public FormEvents {
   }
   void KeyDown(std::string_view c, pennon::Key key) override {
     log.push_back("KeyDown " + std::string(c) + (key == pennon::Key::Help ? " Help" : " Menu"));
+    if (onKeyDown) onKeyDown(std::string(c));
   }
 
   std::vector<std::string> log;
   std::function<void(const std::string&)> onClick;
   std::function<void(const std::string&)> onDblClick;
   std::function<void(const std::string&)> onTimer;
+  std::function<void(const std::string&)> onKeyDown;
 };
 
 // A window of 6000 x 4000 twips named and captioned `name`, with no controls yet.
@@ -109,12 +111,15 @@ class MenuPresser {
   MenuPresser& operator=(const MenuPresser&) = delete;
   // The items of the menu that was open; empty if none opened.
   std::vector<std::string> Seen();
+  // Where that menu was on the screen.
+  RECT Place();
 
  private:
   static DWORD WINAPI Run(void* self);
 
   std::vector<WPARAM> keys_;
   std::vector<std::string> items_;
+  RECT place_{};
   HANDLE thread_;
 };
 
