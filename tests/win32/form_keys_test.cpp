@@ -3,6 +3,7 @@
 // editing keys of a text box; and the focus mark the window paints.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,55 @@ TEST_F(Win32FormKeys, AMenuAskedForByKeyShowsUnderTheFocusedLabel) {
       EXPECT_EQ(at.y, rect.bottom) << label << " " << key;
     }
   }
+}
+
+// Closes the message box that is open, from a timer of the test's thread.
+void CALLBACK CloseBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", nullptr);
+  if (box == nullptr) return;
+  KillTimer(nullptr, timer);
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+// Presses Esc through the input queue, from a timer of the test's thread.
+void CALLBACK PressEscape(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  INPUT keys[2] = {};
+  keys[0].type = keys[1].type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[1].ki.wVk = VK_ESCAPE;
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, keys, sizeof(INPUT));
+}
+
+// A box or a window shown modally by a key's handler gives the keys back to the window once it
+// closes: keyboard users have no click to make it active again.
+TEST_F(Win32FormKeys, TheKeysComeBackAfterABoxOrAModalWindow) {
+  Make(KeyWindow()).ShowModeless();
+  events_.onKeyDown = [this](const std::string&) {
+    SetTimer(nullptr, 0, 50, CloseBox);
+    platform_.platform().ui.MsgBox("Help", 0, "Help");
+  };
+  PressKeys({VK_F1});
+  EXPECT_EQ(GetActiveWindow(), win32_->Window());
+  PressKeys({VK_TAB});
+  EXPECT_EQ(Focus(), "a");
+
+  FormDesign dialog = TestWindow("Dialog");
+  ControlDesign close = ControlAt(ControlKind::Button, "close", 300, 300, 1200, 375);
+  close.isCancel = true;
+  dialog.controls.push_back(close);
+  RecordingEvents dialogEvents;
+  std::unique_ptr<Form> box = platform_.platform().ui.CreateForm(dialog, dialogEvents);
+  dialogEvents.onClick = [&box](const std::string&) { box->Unload(); };
+  events_.onKeyDown = [this, &box](const std::string&) {
+    SetTimer(nullptr, 0, 50, PressEscape);
+    box->Show(ShowMode::Modal, form_.get());
+  };
+  PressKeys({VK_F1});
+  EXPECT_EQ(dialogEvents.log, (Log{"Load", "Resize", "Click close"}));
+  EXPECT_EQ(GetActiveWindow(), win32_->Window());
+  PressKeys({VK_TAB});
+  EXPECT_EQ(Focus(), "b");
 }
 
 // The pixels of a rectangle's edge that differ from `colour`.

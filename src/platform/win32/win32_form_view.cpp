@@ -116,6 +116,8 @@ void Win32FormView::Show(const ShowRequest& request) {
   HWND window = Current().window;
   if (request.place) PlaceWindow(request.owner);
   static constexpr int kShow[] = {SW_SHOW, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED};
+  HWND active = GetActiveWindow();  // before the window shown takes its place
+  if (active != window) Current().activeBefore = active;
   ShowWindow(window, kShow[model_.State().windowState]);
   UpdateWindow(window);
   SetForegroundWindow(window);
@@ -129,7 +131,8 @@ void Win32FormView::BringToFront() {
 // Every other window of the program is disabled until this one is hidden or unloaded.
 void Win32FormView::RunModal(const std::function<bool()>& done) {
   HWND window = Current().window;
-  HWND previous = GetActiveWindow();
+  // The window that was active before this one comes back, so that the keys go there again.
+  HWND previous = Current().activeBefore;
   ModalContext context{window, {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableOther, reinterpret_cast<LPARAM>(&context));
   while (!done() && ui_.PumpOne()) {

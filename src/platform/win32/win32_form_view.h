@@ -82,6 +82,7 @@ class Win32FormView final : public FormView {
     // Where the pointer was last seen, on the screen: the system also sends moves that are none.
     POINT pointer{-1, -1};
     std::unique_ptr<Win32Accessible> accessible;  // made at the first question
+    HWND activeBefore = nullptr;  // the window that was active when this one was shown
   };
 
   // Creation (win32_form_view_build.cpp).
