@@ -107,6 +107,8 @@ TEST_F(Win32FormKeys, TheFocusedPushButtonHoldsTheSystemFocusAndIsPressedBySpace
   Make(KeyWindow()).ShowModeless();
   PressKeys({VK_END});
   EXPECT_EQ(GetFocus(), Child("ok"));
+  SetFocus(win32_->Window());  // as the window's activation does
+  EXPECT_EQ(GetFocus(), Child("ok"));
   events_.log.clear();
   PressKeys({VK_SPACE});
   EXPECT_EQ(events_.log, Log{"Click ok"});

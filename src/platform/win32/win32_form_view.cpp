@@ -339,6 +339,16 @@ LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CLOSE:
       model_.Unload();
       return 0;
+    case WM_SETFOCUS: {
+      // A focused push button draws its own mark: it takes the system's focus on from the window.
+      const std::string& focus = model_.Focused();
+      HWND child = focus.empty() ? nullptr : FindControl(focus).window;
+      if (child != nullptr && IsWindowVisible(child)) {
+        SetFocus(child);
+        return 0;
+      }
+      break;
+    }
     case WM_GETOBJECT:
       // The object identifier is a 32-bit number, whatever the width of lParam.
       if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
