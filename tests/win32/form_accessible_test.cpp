@@ -114,6 +114,17 @@ TEST_F(Win32FormAccessible, ThePartsAreTheVisibleControlsWithTheirRolesNamesAndS
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(Number(object, CHILDID_SELF, true), ROLE_SYSTEM_CLIENT);
   EXPECT_EQ(Name(object, CHILDID_SELF), "About");
+  // Its parent is the system's object of the window itself (Wine's answers no role).
+  IDispatch* parent = nullptr;
+  ASSERT_EQ(object->get_accParent(&parent), S_OK);
+  ASSERT_NE(parent, nullptr);
+  IOleWindow* frame = nullptr;
+  ASSERT_EQ(parent->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&frame)), S_OK);
+  HWND frameWindow = nullptr;
+  EXPECT_EQ(frame->GetWindow(&frameWindow), S_OK);
+  EXPECT_EQ(frameWindow, win32_->Window());
+  frame->Release();
+  parent->Release();
   // The focusable ones in tab order first; the label without text and the hidden link left out.
   const PartCase parts[] = {
       {"link", "Our pages", "Opens the maker's pages", "https://example.org/", ROLE_SYSTEM_LINK,
