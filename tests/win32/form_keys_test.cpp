@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/win32/win32_keys.h"
 #include "win32_support.h"
 
 namespace pennon::test {
@@ -208,6 +210,27 @@ TEST_F(Win32FormKeys, TheKeysComeBackAfterABoxOrAModalWindow) {
   EXPECT_EQ(GetActiveWindow(), win32_->Window());
   PressKeys({VK_TAB});
   EXPECT_EQ(Focus(), "b");
+}
+
+// AltGr holds Ctrl and Alt and makes letters on many layouts; with Ctrl alone or Alt alone, a
+// named key is none of the rules'.
+TEST(Win32Keys, ALetterMadeWithAltGrCountsAndANamedKeyWithCtrlDoesNot) {
+  BYTE saved[256];
+  ASSERT_TRUE(GetKeyboardState(saved));
+  BYTE held[256] = {};
+  held[VK_CONTROL] = held[VK_MENU] = 0x80;
+  ASSERT_TRUE(SetKeyboardState(held));
+  const std::optional<KeyPress> letter = KeyPressOf(MSG{nullptr, WM_CHAR, 0xE9, 0, 0, {}});
+  const std::optional<KeyPress> tab = KeyPressOf(MSG{nullptr, WM_KEYDOWN, VK_TAB, 1, 0, {}});
+  held[VK_MENU] = 0;
+  SetKeyboardState(held);
+  const std::optional<KeyPress> control = KeyPressOf(MSG{nullptr, WM_CHAR, 0x05, 0, 0, {}});
+  SetKeyboardState(saved);
+  ASSERT_TRUE(letter.has_value());
+  EXPECT_EQ(letter->key, pennon::Key::Letter);
+  EXPECT_EQ(letter->letter, U'\u00E9');
+  EXPECT_FALSE(tab.has_value());
+  EXPECT_FALSE(control.has_value());  // Ctrl+E
 }
 
 // The pixels of a rectangle's edge that differ from `colour`.
