@@ -85,6 +85,31 @@ void FormTest::Pump() {
   platform_.platform().runTime.DoEvents();
 }
 
+// The keys go through the system's input queue to the window with the focus; the messages they
+// bring are handled until the queue stays empty for a moment.
+void FormTest::PressKeys(const std::vector<WORD>& keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = *it;
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  for (int quiet = 0; quiet < 3;) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
+    quiet = GetQueueStatus(QS_ALLINPUT) == 0 ? quiet + 1 : 0;
+    Pump();
+  }
+}
+
 void FormTest::Post(UINT message, POINT point) {
   PostTo(win32_->Window(), message, point);
 }
@@ -183,12 +208,18 @@ std::vector<std::string> MenuPresser::Seen() {
   return items_;
 }
 
+RECT MenuPresser::Place() {
+  WaitForSingleObject(thread_, 10000);
+  return place_;
+}
+
 DWORD WINAPI MenuPresser::Run(void* self) {
   auto* presser = static_cast<MenuPresser*>(self);
   for (int tries = 0; tries < 500; ++tries) {
     HWND menu = FindWindowW(L"#32768", nullptr);
     if (menu != nullptr && IsWindowVisible(menu)) {
       presser->items_ = MenuItems(reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0)));
+      GetWindowRect(menu, &presser->place_);
       for (WPARAM key : presser->keys_) PostMessageW(menu, WM_KEYDOWN, key, 1);
       return 0;
     }

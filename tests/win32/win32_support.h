@@ -40,11 +40,16 @@ class RecordingEvents : public FormEvents {
     log.push_back("Timer " + std::string(c));
     if (onTimer) onTimer(std::string(c));
   }
+  void KeyDown(std::string_view c, pennon::Key key) override {
+    log.push_back("KeyDown " + std::string(c) + (key == pennon::Key::Help ? " Help" : " Menu"));
+    if (onKeyDown) onKeyDown(std::string(c));
+  }
 
   std::vector<std::string> log;
   std::function<void(const std::string&)> onClick;
   std::function<void(const std::string&)> onDblClick;
   std::function<void(const std::string&)> onTimer;
+  std::function<void(const std::string&)> onKeyDown;
 };
 
 // A window of 6000 x 4000 twips named and captioned `name`, with no controls yet.
@@ -78,6 +83,9 @@ class FormTest {
   // The same for a child window of the form (a picture box), at a point of its client area.
   void PostTo(HWND window, UINT message, POINT point);
   void Pump();
+  // Presses the keys in order and releases them in the opposite order, as the keyboard does,
+  // then handles the messages they bring.
+  void PressKeys(const std::vector<WORD>& keys);
   // The centre of a control, in client pixels.
   POINT CentreOf(std::string_view control) const;
   // The client area as the form paints it, one COLORREF per pixel, row by row.
@@ -103,12 +111,15 @@ class MenuPresser {
   MenuPresser& operator=(const MenuPresser&) = delete;
   // The items of the menu that was open; empty if none opened.
   std::vector<std::string> Seen();
+  // Where that menu was on the screen.
+  RECT Place();
 
  private:
   static DWORD WINAPI Run(void* self);
 
   std::vector<WPARAM> keys_;
   std::vector<std::string> items_;
+  RECT place_{};
   HANDLE thread_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/win32/win32_keys.h"
@@ -14,6 +15,9 @@ namespace {
 
 // Posted to an unloaded window: destroy it now that none of its messages is being handled.
 constexpr UINT kRetireMessage = WM_APP + 1;
+// Posted by the accessible object: run the click sequence of the control numbered wParam in the
+// design.
+constexpr UINT kActivateMessage = WM_APP + 2;
 
 int ButtonCode(UINT message) {
   switch (message) {
@@ -112,6 +116,8 @@ void Win32FormView::Show(const ShowRequest& request) {
   HWND window = Current().window;
   if (request.place) PlaceWindow(request.owner);
   static constexpr int kShow[] = {SW_SHOW, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED};
+  HWND active = GetActiveWindow();  // before the window shown takes its place
+  if (active != window) Current().activeBefore = active;
   ShowWindow(window, kShow[model_.State().windowState]);
   UpdateWindow(window);
   SetForegroundWindow(window);
@@ -125,7 +131,8 @@ void Win32FormView::BringToFront() {
 // Every other window of the program is disabled until this one is hidden or unloaded.
 void Win32FormView::RunModal(const std::function<bool()>& done) {
   HWND window = Current().window;
-  HWND previous = GetActiveWindow();
+  // The window that was active before this one comes back, so that the keys go there again.
+  HWND previous = Current().activeBefore;
   ModalContext context{window, {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableOther, reinterpret_cast<LPARAM>(&context));
   while (!done() && ui_.PumpOne()) {
@@ -218,6 +225,15 @@ bool Win32FormView::TranslateKey(const MSG& message) {
   if (!focusKey && IsTextBox(message.hwnd)) return false;
   model_.OnKey(*key);
   return true;
+}
+
+void Win32FormView::ActivateLater(std::string_view control) {
+  const auto& controls = model_.Design().controls;
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [control](const ControlDesign& c) { return c.name == control; });
+  if (found == controls.end()) return;
+  PostMessageW(Current().window, kActivateMessage, static_cast<WPARAM>(found - controls.begin()),
+               0);
 }
 
 bool Win32FormView::IsTextBox(HWND window) const {
@@ -322,6 +338,31 @@ LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_CLOSE:
       model_.Unload();
+      return 0;
+    case WM_SETFOCUS: {
+      // A focused push button draws its own mark: it takes the system's focus on from the window.
+      const std::string& focus = model_.Focused();
+      HWND child = focus.empty() ? nullptr : FindControl(focus).window;
+      if (child != nullptr && IsWindowVisible(child)) {
+        SetFocus(child);
+        return 0;
+      }
+      break;
+    }
+    case WM_GETOBJECT:
+      // The object identifier is a 32-bit number, whatever the width of lParam.
+      if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+        if (!loaded_->accessible) {
+          loaded_->accessible = std::make_unique<Win32Accessible>(*this, window);
+        }
+        return loaded_->accessible->Answer(wParam);
+      }
+      break;
+    case kActivateMessage:
+      if (wParam < model_.Design().controls.size()) {
+        const std::string control = model_.Design().controls[wParam].name;
+        model_.OnActivate(control);
+      }
       return 0;
     default:
       break;

@@ -3,8 +3,9 @@
 // Supports: the window with its frame, menu bar and icon; labels, shapes, lines and built-in
 // images painted by the window itself (back to front, transparent over the background picture)
 // with tool tips; push buttons, text boxes and picture boxes as child windows; timers; pop-up
-// menus; pictures; the keyboard's keys (to the model's rules); window states; per-monitor DPI; the
-// modal loop.
+// menus; pictures; the keyboard's keys (to the model's rules) and the focus mark; the accessible
+// object of the client area (MSAA) with focus events; window states; per-monitor DPI; the modal
+// loop.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +21,7 @@
 
 #include "platform/form_model.h"
 #include "platform/form_view.h"
+#include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_pictures.h"
 
 namespace pennon {
@@ -51,6 +53,9 @@ class Win32FormView final : public FormView {
   void PaintClient(HDC dc) const;
   // Gives a key message to the model's keyboard rules; true when the key was taken.
   bool TranslateKey(const MSG& message);
+  FormModel& Model() const { return model_; }
+  // Runs a control's click sequence from the message loop, as a click would.
+  void ActivateLater(std::string_view control);
 
  private:
   static constexpr wchar_t kFormClass[] = L"PennonForm";
@@ -76,6 +81,8 @@ class Win32FormView final : public FormView {
     Picture background;
     // Where the pointer was last seen, on the screen: the system also sends moves that are none.
     POINT pointer{-1, -1};
+    std::unique_ptr<Win32Accessible> accessible;  // made at the first question
+    HWND activeBefore = nullptr;  // the window that was active when this one was shown
   };
 
   // Creation (win32_form_view_build.cpp).
@@ -102,6 +109,7 @@ class Win32FormView final : public FormView {
   // Painting (win32_form_view_paint.cpp).
   void PaintControl(HDC dc, std::string_view control) const;
   void PaintPictureBox(HWND window, const std::string& control) const;
+  void PaintFocus(HDC dc) const;
 
   // Events (win32_form_view.cpp).
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

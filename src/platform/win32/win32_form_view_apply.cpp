@@ -48,9 +48,18 @@ void Win32FormView::ApplyMenu(std::string_view /*name*/) {
   BuildMenuBar();
 }
 
+// A push button with the focus draws its own mark and holds the system's focus; otherwise the
+// window holds it, also when a text box the user clicked into had it, and paints the mark.
 void Win32FormView::ApplyFocus(std::string_view previous) {
   if (!previous.empty()) Invalidate(previous);
-  if (!model_.Focused().empty()) Invalidate(model_.Focused());
+  const std::string& focus = model_.Focused();
+  if (!focus.empty()) Invalidate(focus);
+  HWND window = Current().window;
+  HWND button = focus.empty() ? nullptr : FindControl(focus).window;
+  if (GetActiveWindow() == window) SetFocus(button != nullptr ? button : window);
+  if (button != nullptr)
+    SendMessageW(button, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  NotifyFocus(window, model_);
 }
 
 void Win32FormView::ApplyText(std::string_view name) {

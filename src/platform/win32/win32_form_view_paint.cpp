@@ -30,6 +30,33 @@ void Win32FormView::PaintClient(HDC dc) const {
       PaintControl(dc, it->name);
     }
   }
+  PaintFocus(dc);
+}
+
+// The focus mark: a border of black and white dots just inside the focused label, which shows on
+// a dark background as on a light one. A control with a window of its own draws its mark itself.
+void Win32FormView::PaintFocus(HDC dc) const {
+  const std::string& focus = model_.Focused();
+  if (focus.empty() || !model_.Control(focus).visible || FindControl(focus).window != nullptr) {
+    return;
+  }
+  static constexpr WORD kDots[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+  HBITMAP dots = CreateBitmap(8, 8, 1, 1, kDots);
+  HBRUSH brush = CreatePatternBrush(dots);
+  // A brush of one bit per pixel paints its zeros in the text colour and its ones in the back.
+  const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+  const COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
+  const RECT r = PixelRect(focus);
+  const LONG w = std::max(1, MulDiv(1, loaded_->dpi, 96));
+  const RECT sides[] = {{r.left, r.top, r.right, r.top + w},
+                        {r.left, r.bottom - w, r.right, r.bottom},
+                        {r.left, r.top + w, r.left + w, r.bottom - w},
+                        {r.right - w, r.top + w, r.right, r.bottom - w}};
+  for (const RECT& side : sides) FillRect(dc, &side, brush);
+  SetTextColor(dc, text);
+  SetBkColor(dc, back);
+  DeleteObject(brush);
+  DeleteObject(dots);
 }
 
 // A picture box: the window's back colour, then the picture loaded into it or its built-in one.

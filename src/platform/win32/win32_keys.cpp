@@ -55,8 +55,9 @@ std::optional<KeyPress> KeyPressOf(const MSG& message) {
     }
     case WM_CHAR: {
       const auto unit = static_cast<char32_t>(message.wParam);
+      // Ctrl makes control characters only; Ctrl and Alt together are AltGr, which makes
+      // letters on many layouts.
       if (unit <= U' ' || unit == 0x7F || (unit >= 0xD800 && unit <= 0xDFFF)) return std::nullopt;
-      if (Held(VK_CONTROL) || Held(VK_MENU)) return std::nullopt;
       return KeyPress{Key::Letter, unit};
     }
     default:

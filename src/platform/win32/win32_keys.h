@@ -10,7 +10,7 @@
 namespace pennon {
 
 // The key a message stands for, or none. Named keys come as key-down messages, a letter as the
-// character the keyboard layout made of its key; with Ctrl or Alt held, a key is none of them.
+// character the keyboard layout made of its key; with Ctrl or Alt held, a named key is none.
 std::optional<KeyPress> KeyPressOf(const MSG& message);
 
 }  // namespace pennon

@@ -14,9 +14,9 @@ namespace {
 
 // A system DLL that is not on Windows' list of known DLLs is otherwise looked for first in the
 // program's own folder and the current one, which on a downloaded image or a shared stick anyone
-// may write to. Those that Pennon uses (winmm, comctl32) are delay-loaded, so this is in force
-// before they load. Windows 7 without its 2011 loader update lacks the call: there the current
-// folder at least is left out.
+// may write to. Those that Pennon uses (winmm, comctl32, oleacc) are delay-loaded, so this is in
+// force before they load. Windows 7 without its 2011 loader update lacks the call: there the
+// current folder at least is left out.
 void LoadDllsFromSystemFolderOnly() {
   using SetDefaultDllDirectoriesCall = BOOL(WINAPI*)(DWORD);
   const auto setDefault = reinterpret_cast<SetDefaultDllDirectoriesCall>(reinterpret_cast<void*>(

@@ -42,9 +42,12 @@ std::unique_ptr<Form> Win32Ui::CreateForm(const FormDesign& design, FormEvents& 
 
 int Win32Ui::MsgBox(const std::string& prompt, int style, const std::string& title) {
   CheckStyle(style);
+  HWND active = GetActiveWindow();
   const int answer =
       MessageBoxW(nullptr, Wide(prompt).c_str(), Wide(title.empty() ? "Pennon" : title).c_str(),
                   static_cast<UINT>(style) | MB_TASKMODAL | MB_SETFOREGROUND);
+  // A box without an owner leaves no window active: the keys go back where they went before.
+  if (active != nullptr && IsWindow(active) && IsWindowVisible(active)) SetActiveWindow(active);
   if (answer == IDYES || answer == IDNO) return answer;
   return (style & kButtonsMask) == MB_YESNO ? kAnswerNo : kAnswerOk;
 }
