@@ -30,19 +30,9 @@ TEST_F(PennonProcessMovieKeysTest, KeysPressedWhileTheMoviePlaysTakeEffectAfterI
   ASSERT_NO_FATAL_FAILURE(Start({}));
   const std::string window = WaitForWindow(pennon_, "^Keys - Quillmark Pennon 3\\.0$");
   ASSERT_FALSE(window.empty()) << "the menu window did not appear\n" << Trace();
-  const std::string where = "Mci \"where PLAYAVI destination\" -> 0\n";
-  const std::string play = "Mci \"play PLAYAVI wait\" -> 0\n";
+  const std::string play = kMoviePlayReturned;
   std::string trace;
-  ASSERT_TRUE(WaitWhileRunning(
-      pennon_,
-      [&] {
-        trace += Trace();
-        return trace.find(where) != std::string::npos;
-      },
-      30000))
-      << "the movie did not start\n"
-      << trace;
-  ASSERT_EQ(trace.find(play), std::string::npos) << "the movie ended before the keys";
+  ASSERT_TRUE(WaitForTheMovieToPlay(trace));
   const QString id = QString::fromStdString(window);
   RunTool("xdotool", {"windowfocus", "--sync", id});
   RunTool("xdotool", {"key", "--delay", "80", "Tab", "Tab", "Tab", "Return"});

@@ -44,6 +44,22 @@ std::string PennonProcessFixture::Trace() {
   return pennon_.readAllStandardError().toStdString();
 }
 
+::testing::AssertionResult PennonProcessFixture::WaitForTheMovieToPlay(std::string& trace) {
+  const std::string where = "Mci \"where PLAYAVI destination\" -> 0\n";
+  const bool placed = WaitWhileRunning(
+      pennon_,
+      [&] {
+        trace += Trace();
+        return trace.find(where) != std::string::npos;
+      },
+      30000);
+  if (!placed) return ::testing::AssertionFailure() << "the movie did not start\n" << trace;
+  if (trace.find(kMoviePlayReturned) != std::string::npos) {
+    return ::testing::AssertionFailure() << "the movie ended too soon\n" << trace;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 void PennonProcessFixture::ClickExitButton(const std::string& window) {
   // 6240, 5280 twips, 2535 x 495: the middle of 416, 352 and 169 x 33 pixels.
   ClickAt(window, 416 + 169 / 2, 352 + 33 / 2);

@@ -29,6 +29,12 @@ class PennonProcessFixture : public ::testing::Test {
 
   std::string Trace();
 
+  // The trace's line when the intro movie's play has returned.
+  static constexpr const char* kMoviePlayReturned = "Mci \"play PLAYAVI wait\" -> 0\n";
+  // Waits, adding the trace to `trace`, until the intro movie is placed in its box and plays:
+  // its play has not returned yet.
+  ::testing::AssertionResult WaitForTheMovieToPlay(std::string& trace);
+
   // Clicks the exit button of a menu window that keeps the button where the design puts it.
   static void ClickExitButton(const std::string& window);
 

@@ -17,26 +17,20 @@
 #include <string>
 #include <vector>
 
+#include "accessible_child.h"
 #include "platform/win32/win32_text.h"
 #include "window_tool.h"
 
 namespace {
 
 using pennon::Utf8;
+using pennon::test::Child;
 using pennon::test::PrintLine;
 
 std::string Hex(HRESULT result) {
   char text[16];
   wsprintfA(text, "0x%08lx", static_cast<unsigned long>(result));
   return text;
-}
-
-VARIANT Child(LONG id) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
 }
 
 // A text property, or "(none)" when it is empty, or "(error 0x…)".

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_child.h"
 #include "win32_support.h"
 
 namespace pennon::test {
@@ -43,14 +44,6 @@ FormDesign AboutWindow() {
   box.caption = "Warning";
   form.controls.push_back(box);
   return form;
-}
-
-VARIANT Child(LONG id) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
 }
 
 std::string Text(BSTR text) {
