@@ -106,11 +106,11 @@ void QtFormView::ApplyTimer(std::string_view name) {
 }
 
 void QtFormView::ApplyFont(std::string_view name) {
-  const FontSpec& spec = model_.Control(name).font;
-  QFont font(QString::fromStdString(spec.name));
-  font.setPointSizeF(spec.size > 0 ? spec.size : 1.0);
-  font.setBold(spec.bold);
-  font.setUnderline(spec.underline);
+  const FontSpec& wanted = model_.Control(name).font;
+  QFont font(QString::fromStdString(wanted.name));
+  font.setPointSizeF(wanted.size > 0 ? wanted.size : 1.0);
+  font.setBold(wanted.bold);
+  font.setUnderline(wanted.underline);
   FindControl(name).widget->setFont(font);
 }
 

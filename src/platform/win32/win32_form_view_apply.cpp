@@ -99,17 +99,17 @@ void Win32FormView::ApplyTimer(std::string_view name) {
 }
 
 void Win32FormView::ApplyFont(std::string_view name) {
-  const FontSpec& spec = model_.Control(name).font;
+  const FontSpec& wanted = model_.Control(name).font;
   Control& control = FindControl(name);
   if (control.fontHandle != nullptr) DeleteObject(control.fontHandle);
   LOGFONTW font{};
-  const double points = spec.size > 0 ? spec.size : 1.0;
+  const double points = wanted.size > 0 ? wanted.size : 1.0;
   font.lfHeight = -static_cast<LONG>(std::lround(points * loaded_->dpi / 72.0));
-  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-  font.lfUnderline = spec.underline ? TRUE : FALSE;
+  font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
+  font.lfUnderline = wanted.underline ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = DEFAULT_QUALITY;
-  const std::wstring face = Wide(spec.name).substr(0, LF_FACESIZE - 1);
+  const std::wstring face = Wide(wanted.name).substr(0, LF_FACESIZE - 1);
   face.copy(font.lfFaceName, face.size());
   control.fontHandle = CreateFontIndirectW(&font);
   if (control.window != nullptr) {
