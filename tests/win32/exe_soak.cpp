@@ -117,11 +117,24 @@ class Program {
     return false;
   }
 
-  // The usage line the program appends on request.
+  // Waits until a reload has destroyed the window the click went to and made the new one. The
+  // old window may still answer from inside the load, so an answer alone is not enough: what is
+  // sent to it before it goes would be lost.
+  void AwaitReload() {
+    const HWND old = window_;
+    for (DWORD waited = 0; waited < kWaitMs && IsWindow(old); waited += 5) Sleep(5);
+    if (IsWindow(old)) throw std::runtime_error("the reload kept the old menu window");
+    FindWindow();
+  }
+
+  // The usage line the program appends on request. The request goes to the program's thread,
+  // where it is seen whichever window or box is up, rather than to a window that may be on its
+  // way out.
   std::string Usage() {
     Settle();
     const std::size_t lines = ReportLines().size();
-    PostMessageW(window_, RegisterWindowMessageW(pennon::kUsageReportMessage), 0, 0);
+    PostThreadMessageW(GetWindowThreadProcessId(window_, nullptr),
+                       RegisterWindowMessageW(pennon::kUsageReportMessage), 0, 0);
     for (DWORD waited = 0; waited < kWaitMs; waited += 20, Sleep(20)) {
       const auto all = ReportLines();
       if (all.size() > lines) return all.back();
@@ -291,8 +304,7 @@ int Soak(const std::filesystem::path& exe, const Plan& plan) {
     pointer.Click(n);
     ++counts.clicks;
     if (n == kSoakReloadButton) {
-      // The load may answer the first question from inside, before it has made the window anew.
-      program.Settle();
+      program.AwaitReload();
       ++counts.reloads;
     } else if (program.AnswerBox()) {
       ++counts.boxes;
