@@ -33,16 +33,29 @@ bool IsMsVideo1(const GstStructure* stream) {
          gst_structure_get_int(stream, "bpp", &bits) && bits == 16;
 }
 
-// A chain of elements from its description, its unlinked ends as the bin's pads.
-GstElement* Chain(const std::string& description) {
+// An element of a chain by its name, with one of its pads as the chain's own.
+void GhostPad(GstElement* chain, const char* element, const char* pad) {
+  GstElement* end = gst_bin_get_by_name(GST_BIN(chain), element);
+  GstPad* target = gst_element_get_static_pad(end, pad);
+  gst_element_add_pad(chain, gst_ghost_pad_new(pad, target));
+  gst_object_unref(target);
+  gst_object_unref(end);
+}
+
+// A chain of elements from its description, whose first element is named "in" and last "out" (or
+// "in" alone). Its ends' pads are named rather than found: the parser would also take the input
+// of an element that a decodebin before it links to only later for the chain's own.
+GstElement* Chain(const std::string& description, bool hasOut) {
   GError* error = nullptr;
-  GstElement* bin = gst_parse_bin_from_description(description.c_str(), TRUE, &error);
+  GstElement* chain = gst_parse_bin_from_description(description.c_str(), FALSE, &error);
   if (error) {
     g_error_free(error);
-    if (bin) gst_object_unref(bin);
+    if (chain) gst_object_unref(chain);
     return nullptr;
   }
-  return bin;
+  GhostPad(chain, "in", "sink");
+  GhostPad(chain, hasOut ? "out" : "in", "src");
+  return chain;
 }
 
 // The system's sound output, or, where there is none, a sink that keeps the movie's time so that
@@ -158,7 +171,8 @@ void MoviePlayer::LinkStream(GstPad* pad) {
   const std::string_view type = gst_structure_get_name(stream);
   GstElement* branch = nullptr;
   GstElement* sink = nullptr;
-  if (type.starts_with("video/") && !hasPictures_) {
+  // Motion JPEG comes as image/jpeg.
+  if ((type.starts_with("video/") || type.starts_with("image/")) && !hasPictures_) {
     branch = PictureBranch(stream, sink);
     hasPictures_ = branch != nullptr;
   } else if (type.starts_with("audio/") && !hasSound_) {
@@ -182,14 +196,14 @@ GstElement* MoviePlayer::PictureBranch(const GstStructure* stream, GstElement*& 
   gst_structure_get_int(stream, "width", &width);
   gst_structure_get_int(stream, "height", &height);
   if (width > MsVideo1Decoder::kMaxSide || height > MsVideo1Decoder::kMaxSide) return nullptr;
-  std::string description = "queue";
+  std::string description = "queue name=in";
   if (IsMsVideo1(stream)) decoder_ = MsVideo1Decoder::Create(width, height);
   if (!decoder_) {
     const bool raw = gst_structure_has_name(stream, "video/x-raw");
-    description +=
-        std::string(raw ? "" : " ! decodebin") + " ! videoconvert ! video/x-raw,format=BGRx";
+    description += std::string(raw ? "" : " ! decodebin") +
+                   " ! videoconvert ! capsfilter name=out caps=video/x-raw,format=BGRx";
   }
-  GstElement* branch = Chain(description);
+  GstElement* branch = Chain(description, !decoder_);
   sink = branch ? gst_element_factory_make("appsink", nullptr) : nullptr;
   if (!sink) {
     if (branch) gst_object_unref(branch);
@@ -211,15 +225,16 @@ GstElement* MoviePlayer::PictureBranch(const GstStructure* stream, GstElement*& 
 
 GstElement* MoviePlayer::SoundBranch(const GstStructure* stream, GstElement*& sink) {
   const bool raw = gst_structure_has_name(stream, "audio/x-raw");
-  GstElement* branch = Chain(std::string("queue") + (raw ? "" : " ! decodebin") +
-                             " ! audioconvert ! audioresample ! volume name=volume");
+  GstElement* branch = Chain(std::string("queue name=in") + (raw ? "" : " ! decodebin") +
+                                 " ! audioconvert ! audioresample ! volume name=out",
+                             true);
   sink = branch ? SystemSoundSink() : nullptr;
   if (!sink) {
     if (branch) gst_object_unref(branch);
     return nullptr;
   }
   const std::lock_guard lock(mutex_);
-  volume_ = gst_bin_get_by_name(GST_BIN(branch), "volume");
+  volume_ = gst_bin_get_by_name(GST_BIN(branch), "out");
   g_object_set(volume_, "mute", !soundOn_, nullptr);
   gst_object_unref(volume_);  // the branch holds it as long as the pipeline
   return branch;
