@@ -341,11 +341,13 @@ void MoviePlayer::Finish(int code) {
   if (loop_) loop_->quit();
 }
 
+// The load is done at the first picture, which the box can show at once, or, for a movie without
+// pictures, once every stream is ready to play; the sound output may still be opening then.
 void MoviePlayer::CheckDone() {
   if (failed_) {
     Finish(kMciInvalidFile);
   } else if (phase_ == Phase::kLoading) {
-    if (prerolled_) Finish(0);
+    if (prerolled_ || !frame_.isNull()) Finish(0);
   } else if (phase_ == Phase::kPlaying && ended_) {
     Finish(0);
   }
@@ -359,6 +361,7 @@ void MoviePlayer::OnFrame(QImage frame) {
   NoteProgress();
   frame_ = std::move(frame);
   ShowFrame();
+  CheckDone();
 }
 
 void MoviePlayer::ShowFrame() {
