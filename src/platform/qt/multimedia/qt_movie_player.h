@@ -28,8 +28,8 @@ namespace pennon {
 // its first picture and sound streams a branch made when the stream appears. MS Video-1 pictures
 // are decoded here, raw pictures and PCM sound need no decoder, and only other codecs are found
 // by GStreamer's decoder search. Pictures reach the box through an application sink, sound the
-// system's output. The open runs the pipeline up to its first picture and pauses it there, so
-// that the play starts at once and the box shows the first frame as soon as it is given.
+// system's output. The open sets the pipeline going towards a pause at its first picture and
+// returns as that picture arrives, so that the box shows it as soon as it is given.
 class MoviePlayer final : public QObject, public Movie {
  public:
   MoviePlayer(std::string hostPath, MovieHeader header, std::function<void()> firstFrameShown);
