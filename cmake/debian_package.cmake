@@ -24,9 +24,11 @@ the menu file.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The menu's movies play through GStreamer: its base and good plugins read AVI files with their
-# MJPEG, raw and PCM streams, libav decodes Cinepak and MS Video-1. xdg-open opens the documents
-# and web addresses of the buttons. Without them a movie does not open and a button does nothing.
+# The menu's movies play through GStreamer (its libraries are dependencies found by shlibdeps):
+# its base and good plugins read AVI files with their MJPEG, raw and PCM streams, libav decodes
+# Cinepak and 8-bit MS Video-1 (pennon decodes the 16-bit form itself). xdg-open opens the
+# documents and web addresses of the buttons. Without them a movie does not open and a button
+# does nothing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, xdg-utils")
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)

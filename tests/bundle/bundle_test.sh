@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/bundle into a temporary folder, then:
 # - the bundle holds pennon (pennon-check only when asked for), stripped, with its debug
-#   information beside the bundle, Qt's GStreamer multimedia plugin but not its FFmpeg one, ICU's
+#   information beside the bundle, none of Qt's media plugins (sounds and movies need none), ICU's
 #   data cut down but readable, and fits in 70 MB;
 # - every shared library that the bundled programs, libraries and Qt plugins load resolves inside
 #   the bundle (through its run paths, with no LD_LIBRARY_PATH), except the base libraries below;
@@ -46,8 +46,7 @@ base_library() {
 [[ ! -e $bundle/pennon-check ]] || fail "pennon-check is in the bundle unasked"
 [[ -f $bundle/qt.conf ]] || fail "no qt.conf"
 [[ -f $bundle/lib/libpennon-qt-multimedia.so ]] || fail "no multimedia module in lib/"
-[[ -f $bundle/plugins/multimedia/libgstreamermediaplugin.so ]] || fail "no GStreamer plugin"
-[[ -z $(find "$bundle" -name '*ffmpeg*') ]] || fail "FFmpeg's plugin is in the bundle"
+[[ ! -e $bundle/plugins/multimedia ]] || fail "Qt's media plugins are in the bundle"
 # ICU's data, cut down, still opens: the bundle's ICU converts text (uconv calls ICU's start-up,
 # which fails with U_FILE_ACCESS_ERROR when the data cannot be read).
 [[ $(printf 'caf\xc3\xa9' | LD_LIBRARY_PATH=$bundle/lib uconv -f utf-8 -t utf-16le | od -An -tx1 |

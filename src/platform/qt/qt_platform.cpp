@@ -11,8 +11,9 @@
 namespace pennon {
 namespace {
 
-// The GStreamer media backend draws movies right where the FFmpeg one does not; the user's own
-// choice stands. It must be set before the first multimedia object.
+// Sounds and movies need no media plug-in of Qt's; should Qt Multimedia load one all the same, it
+// is GStreamer's, which the movie player loads anyway, rather than FFmpeg's with its codecs. The
+// user's own choice stands. It must be set before the first multimedia object.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
   auto application = std::make_unique<QApplication>(argc, argv);

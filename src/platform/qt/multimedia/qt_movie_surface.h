@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QImage>
-#include <QVideoFrame>
 #include <QWidget>
 
 namespace pennon {
@@ -10,20 +9,17 @@ namespace pennon {
 // A plain child widget that covers its picture box and follows its size. It paints the latest
 // frame from the box's top-left corner at the movie's own size and lets the mouse through to the
 // box. Being no native window, it shows in QWidget::grab() and takes no moves from the labels.
-// A frame is converted to a picture only when painted: the decoder waits for the hand-over of
-// each frame, and gives up with an error when that takes a few hundred milliseconds.
 class MovieSurface final : public QWidget {
  public:
   explicit MovieSurface(QWidget* box);
-  void SetFrame(QVideoFrame frame);
+  void SetFrame(QImage frame);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QVideoFrame frame_;
-  QImage picture_;  // frame_ converted, or null until painted
+  QImage frame_;
 };
 
 }  // namespace pennon
