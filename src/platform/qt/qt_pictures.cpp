@@ -7,9 +7,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/picture_check.h"
+#include "platform/qt/qt_bmp.h"
 #include "platform/runtime_error.h"
 
 namespace pennon {
@@ -115,6 +117,7 @@ QImage ReadPictureFile(const std::string& hostPath, const std::string& corePath)
   const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   // Qt's decoders show what they have of a file cut short and some take impossible values.
   if (!PictureComplete(content)) throw RuntimeError::InvalidPicture(corePath);
+  if (std::optional<QImage> plain = DecodePlainBmp(content)) return *std::move(plain);
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   // Named, the decoder is found without loading every image format plugin to ask each whether the
