@@ -27,15 +27,16 @@ fail() {
 }
 
 # The libraries a desktop itself must provide: the C library and loader, the graphics drivers'
-# entry points, the X and sound servers' client libraries, the font configuration and GStreamer
-# (with the decoders among its plugins).
+# entry points, the X, sound and session bus servers' client libraries, the font configuration and
+# GStreamer (with the decoders among its plugins).
 base_library() {
   case $1 in
     linux-vdso.so.1 | ld-linux-x86-64.so.2 | libc.so.6 | libm.so.6 | libpthread.so.0 | \
       libdl.so.2 | librt.so.1 | libresolv.so.2 | libGL.so.1 | libGLX.so.0 | \
       libGLdispatch.so.0 | libOpenGL.so.0 | libEGL.so.1 | libgbm.so.1 | libdrm.so.2 | \
       libX11.so.6 | libX11-xcb.so.1 | libxcb.so.1 | libasound.so.2 | libpulse.so.0 | \
-      libpulse-simple.so.0 | libfontconfig.so.1 | libfreetype.so.6 | libgst*-1.0.so.0)
+      libpulse-simple.so.0 | libdbus-1.so.3 | libfontconfig.so.1 | libfreetype.so.6 | \
+      libgst*-1.0.so.0)
       return 0 ;;
   esac
   return 1

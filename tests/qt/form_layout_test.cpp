@@ -144,12 +144,18 @@ TEST_F(FormLayoutTest, MenuBarShowsWhileATopLevelMenuIsVisible) {
   auto form = MakeForm(MenuWindowDesign());
   form->ShowModeless();
   QWidget* client = QtFormView::Of(*form).ControlWidget("cmdBut1")->parentWidget();
-  auto* bar = QtFormView::Of(*form).Window()->findChild<QMenuBar*>();
-  EXPECT_TRUE(bar->isHidden());
+  // No bar is made before a menu shows.
+  EXPECT_EQ(QtFormView::Of(*form).Window()->findChild<QMenuBar*>(), nullptr);
   EXPECT_EQ(client->geometry(), QRect(0, 0, 594, 371));
 
   form->SetBool("File", Prop::Visible, true);
+  auto* bar = QtFormView::Of(*form).Window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(bar->isHidden());
+  // Its menus in the design's order, with the hidden one's title kept out of sight.
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), "&File");
+  EXPECT_FALSE(bar->actions()[1]->isVisible());
   const int barHeight = bar->height();
   EXPECT_GT(barHeight, 0);
   EXPECT_EQ(client->geometry(), QRect(0, barHeight, 594, 371 - barHeight));

@@ -81,6 +81,7 @@ class QtFormView final : public QObject, public FormView {
 
   struct Widgets {
     QWidget* window = nullptr;
+    // Made when a menu first shows.
     QMenuBar* menuBar = nullptr;
     PictureSurface* client = nullptr;
     FocusMark* focusMark = nullptr;

@@ -65,11 +65,20 @@ void QtFormView::ApplyMenu(std::string_view name) {
 }
 
 // The menu bar shows while one of its menus is visible; its height comes off the client area.
+// It is made when it first shows: a menu bar loads the style's icons, and with them every image
+// format plugin, which most windows, having no menus on screen, never need.
 void QtFormView::UpdateMenuBar() {
   bool any = false;
   for (const auto& [name, menu] : widgets_->menus) any = any || menu->menuAction()->isVisible();
-  if (any == !widgets_->menuBar->isHidden()) return;
-  widgets_->menuBar->setVisible(any);
+  QMenuBar*& bar = widgets_->menuBar;
+  if (any == (bar != nullptr && !bar->isHidden())) return;
+  if (bar == nullptr) {
+    bar = new QMenuBar(widgets_->window);
+    bar->setNativeMenuBar(false);
+    for (const MenuDesign& menu : model_.Design().menus)
+      bar->addMenu(widgets_->menus.at(menu.name));
+  }
+  bar->setVisible(any);
   ApplyWindowGeometry();
 }
 

@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -62,8 +61,6 @@ void QtFormView::Create() {
   widgets->client->installEventFilter(this);
   widgets->focusMark = new FocusMark(widgets->client);
 
-  widgets->menuBar = new QMenuBar(window);
-  widgets->menuBar->setNativeMenuBar(false);
   widgets->handle = RegisterHandle(window);
   widgets_ = std::move(widgets);
   RenewAccessible(widgets_->client);
@@ -87,7 +84,7 @@ void QtFormView::BuildMenus() {
   Widgets& widgets = *widgets_;
   for (const MenuDesign& menuDesign : model_.Design().menus) {
     const MenuState& state = model_.State().menus.at(menuDesign.name);
-    auto* menu = widgets.menuBar->addMenu(QString::fromStdString(state.caption));
+    auto* menu = new QMenu(QString::fromStdString(state.caption), widgets.window);
     menu->menuAction()->setVisible(state.visible);
     widgets.menus.emplace(menuDesign.name, menu);
     for (const MenuItemDesign& item : menuDesign.items) {

@@ -39,7 +39,8 @@ double QtFormView::OuterTwips(Prop side, double clientTwips) const {
 }
 
 int QtFormView::MenuBarPixels() const {
-  return widgets_->menuBar->isHidden() ? 0 : widgets_->menuBar->sizeHint().height();
+  const QMenuBar* bar = widgets_->menuBar;
+  return bar == nullptr || bar->isHidden() ? 0 : bar->sizeHint().height();
 }
 
 // Sizes the top-level widget to the client area plus the menu bar. No border style lets the user
@@ -72,7 +73,7 @@ void QtFormView::ApplyWindowState() {
 void QtFormView::LayoutWindow() {
   const int menu = MenuBarPixels();
   const QSize size = widgets_->window->size();
-  widgets_->menuBar->setGeometry(0, 0, size.width(), menu);
+  if (widgets_->menuBar != nullptr) widgets_->menuBar->setGeometry(0, 0, size.width(), menu);
   widgets_->client->setGeometry(0, menu, size.width(), std::max(size.height() - menu, 0));
 }
 

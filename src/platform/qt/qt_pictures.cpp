@@ -7,9 +7,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/picture_check.h"
+#include "platform/qt/qt_bmp.h"
 #include "platform/runtime_error.h"
 
 namespace pennon {
@@ -63,6 +65,26 @@ void DrawMovie(QPainter& p) {
   p.drawRect(9, 8, 14, 16);
 }
 
+// Qt's name for the decoder of a format known by its signature; empty where Qt is left to
+// recognise the file itself.
+QByteArray DecoderName(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::kBmp:
+      return "bmp";
+    case PictureFormat::kJpeg:
+      return "jpeg";
+    case PictureFormat::kGif:
+      return "gif";
+    case PictureFormat::kPng:
+      return "png";
+    case PictureFormat::kIcon:
+    case PictureFormat::kMetafile:
+    case PictureFormat::kOther:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 QImage BuiltInPicture(const std::string& name) {
@@ -92,14 +114,17 @@ QImage ReadPictureFile(const std::string& hostPath, const std::string& corePath)
     throw RuntimeError::InvalidPicture(corePath);
   }
   QByteArray bytes = file.readAll();
+  const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   // Qt's decoders show what they have of a file cut short and some take impossible values.
-  if (!PictureComplete(
-          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-    throw RuntimeError::InvalidPicture(corePath);
-  }
+  if (!PictureComplete(content)) throw RuntimeError::InvalidPicture(corePath);
+  if (std::optional<QImage> plain = DecodePlainBmp(content)) return *std::move(plain);
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  // Named, the decoder is found without loading every image format plugin to ask each whether the
+  // file is its own: BMP and PNG need none, JPEG and GIF only their own.
+  const QByteArray decoder = DecoderName(PictureFormatOf(content));
+  QImageReader reader(&buffer, decoder);
+  if (!decoder.isEmpty()) reader.setAutoDetectImageFormat(false);
   reader.setAllocationLimit(static_cast<int>(kMaxPictureMiB));
   const QSize size = reader.size();
   if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
