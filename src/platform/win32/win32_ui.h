@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -39,6 +41,12 @@ class Win32Ui final : public Ui {
   void Unregister(Win32FormView* form);
   // A hidden window that owns the windows kept out of the task bar.
   HWND HiddenOwner();
+  // `observer` is called with each window of the program once it has painted its client area,
+  // for start-up measurements; the forms call Painted.
+  void ObservePaints(std::function<void(HWND)> observer) { paintObserver_ = std::move(observer); }
+  void Painted(HWND window) const {
+    if (paintObserver_) paintObserver_(window);
+  }
 
  private:
   void Handle(MSG& message);
@@ -46,6 +54,7 @@ class Win32Ui final : public Ui {
   RunTime& runTime_;
   std::vector<Win32FormView*> forms_;
   HWND hiddenOwner_ = nullptr;
+  std::function<void(HWND)> paintObserver_;
 };
 
 }  // namespace pennon
