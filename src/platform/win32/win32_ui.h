@@ -42,19 +42,25 @@ class Win32Ui final : public Ui {
   // A hidden window that owns the windows kept out of the task bar.
   HWND HiddenOwner();
   // `observer` is called with each window of the program once it has painted its client area,
-  // for start-up measurements; the forms call Painted.
+  // for start-up measurements.
   void ObservePaints(std::function<void(HWND)> observer) { paintObserver_ = std::move(observer); }
-  void Painted(HWND window) const {
-    if (paintObserver_) paintObserver_(window);
-  }
+  // Called by the forms once a window has painted its client area.
+  void Painted(HWND window);
+  // Runs `work` once the program's first window is on screen: when a window has first painted,
+  // or else when the program first waits for messages or shows a message box; at once after that.
+  void WhenFirstWindowIsOnScreen(std::function<void()> work);
 
  private:
   void Handle(MSG& message);
+  // The first window is on screen, or the program waits: the work that waited for it runs.
+  void FirstWindowOnScreen();
 
   RunTime& runTime_;
   std::vector<Win32FormView*> forms_;
   HWND hiddenOwner_ = nullptr;
   std::function<void(HWND)> paintObserver_;
+  bool firstWindowOnScreen_ = false;
+  std::vector<std::function<void()>> waitingForScreen_;
 };
 
 }  // namespace pennon
