@@ -69,7 +69,7 @@ TEST_F(SoundsBeforeTheScreen, AStopAskedLastLeavesOnlyTheStop) {
   EXPECT_EQ(calls, (std::vector<std::string>{"stop"}));
 }
 
-class FirstWindowOnScreen : public FormTest {};
+class FirstWindowOnScreen : public FormTest, public ::testing::Test {};
 
 TEST_F(FirstWindowOnScreen, WorkWaitsForTheFirstPaintThenRunsAtOnce) {
   Form& form = Make(TestWindow("First"));
