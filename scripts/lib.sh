@@ -71,9 +71,51 @@ assemble_demo_disc() {
     fi
   done
   rm -rf "$disc"
-  mkdir -p "$disc"
+  assemble_demo_files "$disc" "$media_tool"
   cp "$program" "$disc/"
+}
+
+# The demo disc without a program in folder $1: the menu files, their documents and the media
+# made by pennon-media (program $2).
+assemble_demo_files() {
+  local disc=$1 media_tool=$2
+  mkdir -p "$disc"
   cp "$PENNON_ROOT"/examples/demo-disc/*.pmf "$disc/"
   cp -r "$PENNON_ROOT/examples/demo-disc/docs" "$disc/"
   "$PENNON_ROOT/examples/demo-disc/media.sh" "$disc" "$media_tool"
+}
+
+# Debian's 64-bit Wine loader, named explicitly: its `wine` command picks the 32-bit one whenever
+# that is installed, even where the kernel cannot execute it.
+PENNON_WINE64=/usr/lib/wine/wine64
+
+# Makes a fresh Wine prefix in folder $1 for the X server in DISPLAY and exports WINEPREFIX
+# (and WINEDEBUG, WINEDLLOVERRIDES) for the Wine calls that follow. The prefix is made by the
+# 64-bit loader; where 32-bit programs run, it sets up their part too. Its server stays up between
+# the many short processes run in it (a cold start takes seconds) until stop_wine. Closed windows
+# go at once; the fonts the designs name map to their metric twins.
+start_wine() {
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  timeout 300 "$PENNON_WINE64" wineboot -i
+  timeout 120 wineserver -w
+  timeout 30 wineserver -p
+  timeout 60 "$PENNON_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+  local face
+  for face in "Arial=Liberation Sans" "Times New Roman=Liberation Serif" \
+    "Courier New=Liberation Mono" "Tahoma=DejaVu Sans"; do
+    timeout 60 "$PENNON_WINE64" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+      /v "${face%%=*}" /d "${face#*=}" /f >/dev/null
+  done
+}
+
+# Ends the server of the prefix in WINEPREFIX and every program still running in it.
+stop_wine() {
+  timeout 30 wineserver -k 2>/dev/null || true
+}
+
+# "median p25 p75 min max" of a file of numbers, one a line.
+number_stats() {
+  sort -g "$1" | awk '{ v[NR] = $1 }
+    function q(p,  i) { i = 1 + p * (NR - 1); return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
+    END { printf "%.1f %.1f %.1f %.1f %.1f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
 }

@@ -1,12 +1,14 @@
 // pennon.exe: the start-up menu on the native Windows backend. PENNON_TRACE=1 writes the trace
 // to the standard error handle, where there is one (under Wine, or with a redirection);
-// PENNON_USAGE_REPORT lets a test ask for the program's objects and memory (win32_usage.h).
+// PENNON_USAGE_REPORT lets a test ask for the program's objects and memory (win32_usage.h);
+// PENNON_REPORT_FIRST_PAINT=1 writes the menu window's first paint time since the process started
+// (and PENNON_EXIT_AFTER_FIRST_PAINT=1 ends the process right after it), for start-up
+// measurements (scripts/bench-windows).
 #include <windows.h>
 // After windows.h:
 #include <shellapi.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +16,9 @@
 
 #include "base/version.h"
 #include "platform/dispatch.h"
+#include "platform/start_report.h"
 #include "platform/trace.h"
+#include "platform/win32/win32_first_paint.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_usage.h"
@@ -65,13 +69,22 @@ int main() {
   if (AnsweredHelpOrVersion()) return 0;
   pennon::Win32Platform win32;
   pennon::StartUsageReports();
-  const char* traceSetting = std::getenv("PENNON_TRACE");
   std::unique_ptr<pennon::TracingPlatform> trace;
-  if (traceSetting && std::strcmp(traceSetting, "1") == 0) {
+  if (pennon::StartSwitchOn("PENNON_TRACE")) {
     trace = std::make_unique<pennon::TracingPlatform>(win32.platform(), WriteTraceLine);
   }
   const pennon::Platform platform = trace ? trace->platform() : win32.platform();
   pennon::Program program(platform);
+  std::optional<pennon::FirstPaintReport> firstPaint;
+  if (pennon::StartSwitchOn("PENNON_REPORT_FIRST_PAINT")) {
+    pennon::Form& menuWindow = program.autoMain().form();
+    firstPaint.emplace(
+        [&menuWindow] {
+          return reinterpret_cast<HWND>(static_cast<std::intptr_t>(menuWindow.Handle("")));
+        },
+        pennon::StartSwitchOn("PENNON_EXIT_AFTER_FIRST_PAINT"));
+    win32.ui().ObservePaints([&firstPaint](HWND window) { firstPaint->Painted(window); });
+  }
   pennon::Dispatch(platform.runTime, [&] { program.Main(); });
   return win32.Exec();
 }

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/avi_header.h"
@@ -60,25 +61,46 @@ void Win32Shell::ShellOpen(const Form& owner, const std::string& verb, const std
                 directoryW.empty() ? nullptr : directoryW.c_str(), show);
 }
 
-Win32Sound::Win32Sound(std::string programFolder, SoundCall call)
-    : programFolder_(std::move(programFolder)), call_(call ? call : sndPlaySoundW) {}
+Win32Sound::Win32Sound(std::string programFolder, SoundCall call, ScreenWait screenWait)
+    : programFolder_(std::move(programFolder)),
+      call_(call ? call : sndPlaySoundW),
+      screenWait_(std::move(screenWait)) {}
 
 void Win32Sound::PlaySoundFile(const std::string& file, int flags) {
-  call_(nullptr, 0);
-  if (file.empty()) return;
+  std::optional<Request> request = Resolve(file, flags);
+  if (!screenWait_ || onScreen_) {
+    Hand(request);
+    return;
+  }
+  pending_ = std::move(request);
+  if (waiting_) return;
+  waiting_ = true;
+  screenWait_([this] {
+    onScreen_ = true;
+    Hand(std::exchange(pending_, std::nullopt));
+  });
+}
+
+std::optional<Win32Sound::Request> Win32Sound::Resolve(const std::string& file, int flags) const {
+  if (file.empty()) return std::nullopt;
   std::wstring path = Wide(file);
   if (IsBareName(file) && !Exists(path) && !programFolder_.empty()) {
     const std::wstring beside = Wide(programFolder_ + "\\" + file);
     if (Exists(beside)) path = beside;
   }
-  if (!Playable(path)) return;
+  if (!Playable(path)) return std::nullopt;
   UINT mode = SND_NODEFAULT;
   if (flags & SND_LOOP) {
     mode |= SND_LOOP | SND_ASYNC;
   } else if (flags & SND_ASYNC) {
     mode |= SND_ASYNC;
   }
-  call_(path.c_str(), mode);
+  return Request{std::move(path), mode};
+}
+
+void Win32Sound::Hand(const std::optional<Request>& request) {
+  call_(nullptr, 0);
+  if (request) call_(request->path.c_str(), request->mode);
 }
 
 MciReply Win32Mci::SendString(const std::string& command) {

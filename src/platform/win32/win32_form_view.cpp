@@ -296,6 +296,7 @@ LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
       DeleteObject(bitmap);
       DeleteDC(buffer);
       EndPaint(window, &paint);
+      ui_.Painted(window);
       return 0;
     }
     case WM_PRINTCLIENT:

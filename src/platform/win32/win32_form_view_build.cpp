@@ -136,6 +136,8 @@ HMENU Win32FormView::MakeMenu(const MenuDesign& menu) const {
 
 // The menu bar holds the visible menus; without one the window has no bar, and the client area
 // takes its height. Windows menus have no hidden items: the bar is made again at each change.
+// A window without a bar that still has none is left alone: each SetMenu recomputes the frame, and
+// a load sets the items of hidden menus many times over.
 void Win32FormView::BuildMenuBar() {
   HMENU bar = nullptr;
   for (const MenuDesign& menu : model_.Design().menus) {
@@ -146,6 +148,7 @@ void Win32FormView::BuildMenuBar() {
                 Wide(entry.caption).c_str());
   }
   HMENU old = GetMenu(loaded_->window);
+  if (bar == nullptr && old == nullptr) return;
   SetMenu(loaded_->window, bar);
   if (old != nullptr) DestroyMenu(old);
 }

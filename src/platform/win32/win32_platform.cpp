@@ -42,6 +42,8 @@ Win32Platform::Win32Platform() : Win32Platform(std::string(), std::wstring()) {}
 Win32Platform::Win32Platform(std::string programFolder, std::wstring commandLine)
     : runTime_(ui_, std::move(programFolder), std::move(commandLine)),
       ui_(runTime_),
-      sound_(runTime_.ProgramFolder()) {}
+      sound_(runTime_.ProgramFolder(), nullptr, [this](std::function<void()> work) {
+        ui_.WhenFirstWindowIsOnScreen(std::move(work));
+      }) {}
 
 }  // namespace pennon

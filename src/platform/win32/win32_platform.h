@@ -16,7 +16,8 @@
 // - the run time: the command-line tail from GetCommandLineW, the program's folder from
 //   GetModuleFileNameW, the drive root as its first three characters, file input with the
 //   core's paths as they are, DoEvents, End (flush, ExitProcess(0)) and the run-time error box;
-// - ShellExecuteW, sndPlaySoundW (flag 8 loops without blocking), mciSendStringW and
+// - ShellExecuteW, sndPlaySoundW (flag 8 loops without blocking; a sound asked for before the
+//   first window is on screen waits for its first paint), mciSendStringW and
 //   mciGetErrorStringW, with UTF-8 inside and UTF-16 at every call.
 #pragma once
 

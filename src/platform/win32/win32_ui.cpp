@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/win32/win32_form_view.h"
 #include "platform/win32/win32_text.h"
@@ -42,6 +43,7 @@ std::unique_ptr<Form> Win32Ui::CreateForm(const FormDesign& design, FormEvents& 
 
 int Win32Ui::MsgBox(const std::string& prompt, int style, const std::string& title) {
   CheckStyle(style);
+  FirstWindowOnScreen();
   HWND active = GetActiveWindow();
   const int answer =
       MessageBoxW(nullptr, Wide(prompt).c_str(), Wide(title.empty() ? "Pennon" : title).c_str(),
@@ -68,6 +70,7 @@ void Win32Ui::Handle(MSG& message) {
 }
 
 bool Win32Ui::PumpOne() {
+  FirstWindowOnScreen();
   MSG message;
   const BOOL result = GetMessageW(&message, nullptr, 0, 0);
   if (result == 0) {
@@ -79,6 +82,7 @@ bool Win32Ui::PumpOne() {
 }
 
 void Win32Ui::PumpWaiting() {
+  FirstWindowOnScreen();
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
@@ -97,6 +101,25 @@ int Win32Ui::Exec() {
   while (anyLoaded() && PumpOne()) {
   }
   return 0;
+}
+
+void Win32Ui::Painted(HWND window) {
+  if (paintObserver_) paintObserver_(window);
+  FirstWindowOnScreen();
+}
+
+void Win32Ui::WhenFirstWindowIsOnScreen(std::function<void()> work) {
+  if (firstWindowOnScreen_) {
+    work();
+  } else {
+    waitingForScreen_.push_back(std::move(work));
+  }
+}
+
+void Win32Ui::FirstWindowOnScreen() {
+  if (firstWindowOnScreen_) return;
+  firstWindowOnScreen_ = true;
+  for (const auto& work : std::exchange(waitingForScreen_, {})) work();
 }
 
 void Win32Ui::Register(Win32FormView* form) {

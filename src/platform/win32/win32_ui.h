@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -39,13 +41,26 @@ class Win32Ui final : public Ui {
   void Unregister(Win32FormView* form);
   // A hidden window that owns the windows kept out of the task bar.
   HWND HiddenOwner();
+  // `observer` is called with each window of the program once it has painted its client area,
+  // for start-up measurements.
+  void ObservePaints(std::function<void(HWND)> observer) { paintObserver_ = std::move(observer); }
+  // Called by the forms once a window has painted its client area.
+  void Painted(HWND window);
+  // Runs `work` once the program's first window is on screen: when a window has first painted,
+  // or else when the program first waits for messages or shows a message box; at once after that.
+  void WhenFirstWindowIsOnScreen(std::function<void()> work);
 
  private:
   void Handle(MSG& message);
+  // The first window is on screen, or the program waits: the work that waited for it runs.
+  void FirstWindowOnScreen();
 
   RunTime& runTime_;
   std::vector<Win32FormView*> forms_;
   HWND hiddenOwner_ = nullptr;
+  std::function<void(HWND)> paintObserver_;
+  bool firstWindowOnScreen_ = false;
+  std::vector<std::function<void()>> waitingForScreen_;
 };
 
 }  // namespace pennon
