@@ -17,6 +17,7 @@
 #include "platform/qt/qt_first_paint.h"
 #include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/start_report.h"
 #include "platform/trace.h"
 #include "startup/program.h"
 
@@ -38,20 +39,20 @@ int main(int argc, char** argv) {
   if (pennon::AnswerHelpOrVersion({argv + 1, argv + argc}, "pennon", kUsage, std::cout)) return 0;
   pennon::QtPlatform qt(argc, argv);
   std::unique_ptr<pennon::TracingPlatform> trace;
-  if (pennon::EnvironmentSwitchOn("PENNON_TRACE")) {
+  if (pennon::StartSwitchOn("PENNON_TRACE")) {
     trace = std::make_unique<pennon::TracingPlatform>(qt.platform(), std::cerr);
   }
   const pennon::Platform platform = trace ? trace->platform() : qt.platform();
   pennon::Program program(platform);
-  if (pennon::EnvironmentSwitchOn("PENNON_REPORT_FIRST_PAINT")) {
+  if (pennon::StartSwitchOn("PENNON_REPORT_FIRST_PAINT")) {
     pennon::Form& menuWindow = program.autoMain().form();
     pennon::ReportFirstPaint(
         [&menuWindow] { return pennon::WidgetForHandle(menuWindow.Handle("")); },
-        pennon::EnvironmentSwitchOn("PENNON_EXIT_AFTER_FIRST_PAINT"));
+        pennon::StartSwitchOn("PENNON_EXIT_AFTER_FIRST_PAINT"));
   }
-  if (pennon::EnvironmentSwitchOn("PENNON_REPORT_MOVIE_FIRST_FRAME")) {
+  if (pennon::StartSwitchOn("PENNON_REPORT_MOVIE_FIRST_FRAME")) {
     qt.mciDevice().ReportFirstFrames(
-        [exitAfter = pennon::EnvironmentSwitchOn("PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME")](
+        [exitAfter = pennon::StartSwitchOn("PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME")](
             std::chrono::milliseconds sinceOpen) {
           std::fprintf(stderr, "movie-first-frame-ms %lld\n",
                        static_cast<long long>(sinceOpen.count()));

@@ -6,15 +6,14 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
+
+#include "platform/start_report.h"
 
 namespace pennon {
 namespace {
@@ -56,11 +55,8 @@ class FirstPaintFilter final : public QObject {
     // they need) and hands the frame to the display; a zero timer runs once it is done, so the
     // figure covers the complete first frame of every program measured the same way.
     QTimer::singleShot(0, [exitAfter = exitAfter_] {
-      // Written without the locale, which Qt has set from the environment by now.
-      char ms[32];
-      const auto written = std::to_chars(ms, ms + sizeof ms, MillisecondsSinceProcessStart(),
-                                         std::chars_format::fixed, 1);
-      std::fprintf(stderr, "first-paint-ms %.*s\n", static_cast<int>(written.ptr - ms), ms);
+      std::fputs(StartReportLine("first-paint-ms", MillisecondsSinceProcessStart()).c_str(),
+                 stderr);
       std::fflush(stderr);
       // The measurement needs no orderly shutdown.
       if (exitAfter) std::_Exit(0);
@@ -77,18 +73,9 @@ class FirstPaintFilter final : public QObject {
 }  // namespace
 
 double MillisecondsSinceProcessStart() {
-  if (const char* launched = std::getenv("PENNON_LAUNCHED_AT")) {
-    // Read without the locale, which Qt has set from the environment by now.
-    double seconds = 0;
-    std::from_chars(launched, launched + std::strlen(launched), seconds);
-    return NowMilliseconds(CLOCK_REALTIME) - seconds * 1000.0;
-  }
+  if (const std::optional<double> seconds = LaunchedAtSeconds())
+    return NowMilliseconds(CLOCK_REALTIME) - *seconds * 1000.0;
   return NowMilliseconds(CLOCK_BOOTTIME) - ProcessStartMilliseconds();
-}
-
-bool EnvironmentSwitchOn(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
 void ReportFirstPaint(std::function<QWidget*()> window, bool exitAfter) {

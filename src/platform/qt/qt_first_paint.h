@@ -1,5 +1,6 @@
 // Start-up measurement: how long after the process started a window first painted. Depends on
-// Qt Widgets alone, so that a bare Qt program can report the same figure the same way.
+// Qt Widgets and start_report alone, so that a bare Qt program can report the same figure the
+// same way.
 #pragma once
 
 #include <functional>
@@ -13,9 +14,6 @@ namespace pennon {
 // fraction, as bash's EPOCHREALTIME gives them); without it, the start the kernel recorded, which
 // it knows only to its clock tick (10 ms on most systems) and rounds down.
 double MillisecondsSinceProcessStart();
-
-// True when the environment variable is set to "1".
-bool EnvironmentSwitchOn(const char* name);
 
 // Writes "first-paint-ms N" to stderr once the first paint of the window that `window` names at
 // that moment (nullptr: none yet), or of a widget inside it, is complete. With `exitAfter`, the
