@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/byte_order.h"
+
 namespace pennon {
 namespace {
 
@@ -32,14 +34,6 @@ std::optional<std::array<std::uint32_t, 10>> AviMainHeader(std::string_view byte
   return fields;
 }
 
-std::uint32_t Little32(std::string_view bytes, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int b = 3; b >= 0; --b) {
-    v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(b)]);
-  }
-  return v;
-}
-
 // The offsets in a stream header ("strh") after its eight bytes of chunk header.
 constexpr std::size_t kStreamType = 0, kStreamScale = 20, kStreamRate = 24;
 
@@ -47,7 +41,8 @@ bool StreamPlayable(std::string_view header) {
   if (header.size() < kStreamRate + 4) return false;
   const std::string_view type = header.substr(kStreamType, 4);
   return (type == "vids" || type == "auds" || type == "txts" || type == "mids") &&
-         Little32(header, kStreamScale) != 0 && Little32(header, kStreamRate) != 0;
+         LittleEndianAt(header, kStreamScale, 4) != 0 &&
+         LittleEndianAt(header, kStreamRate, 4) != 0;
 }
 
 // Walks the chunks from `at` to `end` of the head, into every list but the movie list: false
@@ -56,7 +51,7 @@ bool ChunksPlayable(std::string_view head, std::size_t at, std::size_t end,
                     std::uint64_t fileSize) {
   while (at + 8 <= end) {
     const std::string_view id = head.substr(at, 4);
-    const std::uint64_t size = Little32(head, at + 4);
+    const std::uint64_t size = LittleEndianAt(head, at + 4, 4);
     const std::uint64_t next = at + 8 + size + (size & 1);
     if (id == "LIST" && at + 12 <= end) {
       if (head.substr(at + 8, 4) == "movi") return at + 8 + size <= fileSize;

@@ -1,21 +1,9 @@
 #include "platform/picture_check.h"
 
+#include "platform/byte_order.h"
+
 namespace pennon {
 namespace {
-
-std::uint32_t Little(std::string_view bytes, std::size_t at, int length) {
-  std::uint32_t value = 0;
-  for (int i = length - 1; i >= 0; --i) {
-    value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
-  }
-  return value;
-}
-
-std::uint32_t Big(std::string_view bytes, std::size_t at, int length) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < length; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
-  return value;
-}
 
 bool SidesAllowed(std::int64_t width, std::int64_t height) {
   return width >= 0 && height >= 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
@@ -24,19 +12,19 @@ bool SidesAllowed(std::int64_t width, std::int64_t height) {
 // An uncompressed BMP must hold all its rows.
 bool BmpComplete(std::string_view bytes) {
   if (bytes.size() < 26) return false;
-  const std::int64_t pixels = Little(bytes, 10, 4);
-  const std::uint32_t header = Little(bytes, 14, 4);
+  const std::int64_t pixels = LittleEndianAt(bytes, 10, 4);
+  const std::uint32_t header = LittleEndianAt(bytes, 14, 4);
   std::int64_t width = 0, height = 0, bits = 0;
   bool uncompressed = true;
   if (header == 12) {  // the old OS/2 header: 16-bit sizes, never compressed
-    width = Little(bytes, 18, 2);
-    height = Little(bytes, 20, 2);
-    bits = Little(bytes, 24, 2);
+    width = LittleEndianAt(bytes, 18, 2);
+    height = LittleEndianAt(bytes, 20, 2);
+    bits = LittleEndianAt(bytes, 24, 2);
   } else if (header >= 40 && bytes.size() >= 34) {
-    width = static_cast<std::int32_t>(Little(bytes, 18, 4));
-    height = static_cast<std::int32_t>(Little(bytes, 22, 4));  // below zero: rows top down
-    bits = Little(bytes, 28, 2);
-    const std::uint32_t compression = Little(bytes, 30, 4);
+    width = static_cast<std::int32_t>(LittleEndianAt(bytes, 18, 4));
+    height = static_cast<std::int32_t>(LittleEndianAt(bytes, 22, 4));  // below zero: rows top down
+    bits = LittleEndianAt(bytes, 28, 2);
+    const std::uint32_t compression = LittleEndianAt(bytes, 30, 4);
     uncompressed = compression == 0 || compression == 3 || compression == 6;  // or bit fields
   } else {
     return false;
@@ -65,9 +53,9 @@ bool JpegComplete(std::string_view bytes) {
         marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
       if (at + 9 > bytes.size()) return false;
-      frameAllowed = SidesAllowed(Big(bytes, at + 7, 2), Big(bytes, at + 5, 2));
+      frameAllowed = SidesAllowed(BigEndianAt(bytes, at + 7, 2), BigEndianAt(bytes, at + 5, 2));
     }
-    at += 2 + Big(bytes, at + 2, 2);
+    at += 2 + BigEndianAt(bytes, at + 2, 2);
   }
   const std::size_t scan = bytes.rfind("\xFF\xDA");
   return frameAllowed && scan != std::string_view::npos &&
@@ -78,7 +66,8 @@ bool JpegComplete(std::string_view bytes) {
 // coded with at most 8 bits a pixel.
 bool GifComplete(std::string_view bytes) {
   constexpr std::size_t kScreen = 13;  // signature, size, flags, background, aspect
-  if (bytes.size() < kScreen || !SidesAllowed(Little(bytes, 6, 2), Little(bytes, 8, 2))) {
+  if (bytes.size() < kScreen ||
+      !SidesAllowed(LittleEndianAt(bytes, 6, 2), LittleEndianAt(bytes, 8, 2))) {
     return false;
   }
   auto colourTable = [&bytes](std::size_t flagsAt) -> std::size_t {
@@ -100,7 +89,8 @@ bool GifComplete(std::string_view bytes) {
     if (block == 0x21 && at + 1 < bytes.size()) {  // extension: label, then sub-blocks
       at = skipBlocks(at + 2);
     } else if (block == 0x2C && at + 10 < bytes.size()) {  // image descriptor
-      if (!SidesAllowed(Little(bytes, at + 5, 2), Little(bytes, at + 7, 2))) return false;
+      if (!SidesAllowed(LittleEndianAt(bytes, at + 5, 2), LittleEndianAt(bytes, at + 7, 2)))
+        return false;
       const std::size_t codeSizeAt = at + 10 + colourTable(at + 9);
       if (codeSizeAt >= bytes.size()) return false;
       const auto codeSize = static_cast<std::uint8_t>(bytes[codeSizeAt]);
@@ -116,7 +106,7 @@ bool GifComplete(std::string_view bytes) {
 bool PngAllowed(std::string_view bytes) {
   constexpr std::size_t kWidth = 16, kHeight = 20;
   return bytes.size() >= kHeight + 4 && bytes.substr(12, 4) == "IHDR" &&
-         SidesAllowed(Big(bytes, kWidth, 4), Big(bytes, kHeight, 4));
+         SidesAllowed(BigEndianAt(bytes, kWidth, 4), BigEndianAt(bytes, kHeight, 4));
 }
 
 }  // namespace

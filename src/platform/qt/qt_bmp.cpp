@@ -3,18 +3,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/byte_order.h"
 #include "platform/picture_check.h"
 
 namespace pennon {
 namespace {
-
-std::uint32_t Little(std::string_view bytes, std::size_t at, int length) {
-  std::uint32_t value = 0;
-  for (int i = length - 1; i >= 0; --i) {
-    value = (value << 8) | static_cast<std::uint8_t>(bytes[at + i]);
-  }
-  return value;
-}
 
 constexpr std::size_t kFileHeader = 14;
 constexpr std::uint32_t kInfoHeader = 40;
@@ -23,12 +16,12 @@ constexpr std::uint32_t kInfoHeader = 40;
 
 std::optional<QImage> DecodePlainBmp(std::string_view bytes) {
   if (bytes.size() < kFileHeader + kInfoHeader || !bytes.starts_with("BM")) return std::nullopt;
-  const std::uint32_t pixels = Little(bytes, 10, 4);
-  const auto width = static_cast<std::int32_t>(Little(bytes, 18, 4));
-  const auto height = static_cast<std::int32_t>(Little(bytes, 22, 4));
-  if (Little(bytes, 14, 4) != kInfoHeader || Little(bytes, 26, 2) != 1 ||
-      Little(bytes, 28, 2) != 24 || Little(bytes, 30, 4) != 0 || width <= 0 || height == 0 ||
-      height == INT32_MIN || pixels < kFileHeader + kInfoHeader) {
+  const std::uint32_t pixels = LittleEndianAt(bytes, 10, 4);
+  const auto width = static_cast<std::int32_t>(LittleEndianAt(bytes, 18, 4));
+  const auto height = static_cast<std::int32_t>(LittleEndianAt(bytes, 22, 4));
+  if (LittleEndianAt(bytes, 14, 4) != kInfoHeader || LittleEndianAt(bytes, 26, 2) != 1 ||
+      LittleEndianAt(bytes, 28, 2) != 24 || LittleEndianAt(bytes, 30, 4) != 0 || width <= 0 ||
+      height == 0 || height == INT32_MIN || pixels < kFileHeader + kInfoHeader) {
     return std::nullopt;
   }
   const std::size_t rows = static_cast<std::size_t>(std::abs(height));
@@ -47,8 +40,8 @@ std::optional<QImage> DecodePlainBmp(std::string_view bytes) {
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
     for (std::int32_t x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
   }
-  image.setDotsPerMeterX(static_cast<std::int32_t>(Little(bytes, 38, 4)));
-  image.setDotsPerMeterY(static_cast<std::int32_t>(Little(bytes, 42, 4)));
+  image.setDotsPerMeterX(static_cast<std::int32_t>(LittleEndianAt(bytes, 38, 4)));
+  image.setDotsPerMeterY(static_cast<std::int32_t>(LittleEndianAt(bytes, 42, 4)));
   return image;
 }
 
