@@ -45,8 +45,8 @@ class Win32Platform {
   int Exec() { return ui_.Exec(); }
 
  private:
-  // COM on this thread for OLE picture loading and the shell, and the common controls: made
-  // before any other member.
+  // The DLL search limited to the system folder before any other member is made; COM, set up
+  // where first needed (win32_on_demand.h), ended at the close.
   struct SystemStart {
     SystemStart();
     ~SystemStart();
