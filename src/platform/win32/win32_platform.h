@@ -3,10 +3,11 @@
 // What it supports:
 // - windows from design tables: labels painted by the window itself (windowless: transparent over
 //   the background picture unless they have a back colour, top-aligned, word-wrapped, clipped,
-//   with font, colour, underline and alignment), tool tips (common controls), push buttons with
-//   Enter for the default and Esc for the cancel button, the editable multi-line text box,
-//   rectangles, lines, built-in pictures (icon resources), picture boxes with handles, timers
-//   (SetTimer), menu bars and pop-up menus (TrackPopupMenu), the hand cursor;
+//   with font, colour, underline and alignment), tool tips (common controls, made once the first
+//   window is on screen), push buttons with Enter for the default and Esc for the cancel button,
+//   the editable multi-line text box, rectangles, lines, built-in pictures (icon resources),
+//   picture boxes with handles, timers (SetTimer), menu bars and pop-up menus (TrackPopupMenu),
+//   the hand cursor;
 // - twips in pixels at the DPI of the window's monitor (per-monitor aware, also after a move);
 //   the outer size with the real frame, border styles, start positions, task-bar presence,
 //   window states with Resize, modal windows in nested message loops, Unload from a handler;
