@@ -107,6 +107,7 @@ void Win32Sound::Hand(const std::optional<Request>& request) {
 
 MciReply Win32Mci::SendString(const std::string& command) {
   if (OpensAnUnplayableMovie(command)) return {kMciInvalidFile, {}};
+  UseCom();  // before a device's driver could start COM on this thread in another model
   std::vector<wchar_t> buffer(kMciReplyBuffer, L'\0');
   const MCIERROR result = mciSendStringW(Wide(command).c_str(), buffer.data(),
                                          static_cast<UINT>(buffer.size()), nullptr);
