@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/version.h"
@@ -42,9 +43,23 @@ constexpr const char* kUsage =
     "folder the program is in. /debug takes the path as given and reports each line it does not\n"
     "understand.\n";
 
+// Whether an argument could be --help, -h or --version: every word after the program's name is
+// made of the characters that follow it (as CommandLineToArgvW ends the name), so without a '-'
+// there no word is one. The shell's DLL, which splits the line, then need not load at the start.
+bool MayAskForHelpOrVersion(std::wstring_view line) {
+  size_t end = 0;
+  if (!line.empty() && line[0] == L'"') {
+    end = line.find(L'"', 1);
+  } else {
+    end = line.find_first_of(L" \t");
+  }
+  return end != std::wstring_view::npos && line.find(L'-', end) != std::wstring_view::npos;
+}
+
 // Answers --help and --version: on standard output where there is one (a redirection), else in
 // a message box, as a program without a console does.
 bool AnsweredHelpOrVersion() {
+  if (!MayAskForHelpOrVersion(GetCommandLineW())) return false;
   int count = 0;
   LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;

@@ -159,6 +159,50 @@ TEST_F(Win32FormWindow, ToolTipsCoverTheirControlsWhileVisibleAndFollowThem) {
   EXPECT_EQ(TipAt(tips, window, POINT{moved.left + 4, moved.top + 4}), std::nullopt);
 }
 
+// The tool tip control comes once the program's first window is on screen, so that the common
+// controls load after its first paint; what was set before waits in the model and reaches it
+// then. A window loaded after that has its tips at once.
+TEST_F(Win32FormWindow, ToolTipsComeOnceTheFirstWindowIsOnScreenWithWhatWasSetBefore) {
+  HWND window = nullptr;
+  HWND tipsAtLoad = nullptr;
+  RECT back{};
+  events_.onLoad = [&] {
+    window = win32_->Window();
+    tipsAtLoad = ToolTipsOf(window);
+    form_->SetText("front", Prop::ToolTipText, "Start here");
+    form_->SetNumber("front", Prop::Top, 1200);
+    form_->SetText("movieBox", Prop::ToolTipText, "The movie");
+    form_->SetBool("back", Prop::Visible, false);
+    back = win32_->ControlRect("back");
+  };
+  Make(MenuWindow()).ShowModeless();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(tipsAtLoad, nullptr) << "no tool tips before the first window is on screen";
+  const HWND tips = ToolTipsOf(window);
+  ASSERT_NE(tips, nullptr);
+  const RECT front = win32_->ControlRect("front");
+  EXPECT_EQ(TipAt(tips, window, POINT{front.left + 4, front.bottom - 4}), "Start here");
+  EXPECT_EQ(TipAt(tips, window, POINT{back.right - 4, back.top + 4}), std::nullopt)
+      << "a label hidden before has no tip";
+  const HWND box = reinterpret_cast<HWND>(form_->Handle("movieBox"));
+  EXPECT_EQ(TipAt(tips, box, POINT{5, 5}), "The movie");
+  form_->SetBool("back", Prop::Visible, true);
+  EXPECT_EQ(TipAt(tips, window, POINT{back.right - 4, back.top + 4}), "");
+
+  FormDesign design = MenuWindow();
+  design.name = design.caption = "Later";
+  RecordingEvents laterEvents;
+  std::unique_ptr<Form> later = platform_.platform().ui.CreateForm(design, laterEvents);
+  HWND laterTipsAtLoad = nullptr;
+  laterEvents.onLoad = [&] { laterTipsAtLoad = ToolTipsOf(Win32FormView::Of(*later).Window()); };
+  later->ShowModeless();
+  const HWND laterWindow = Win32FormView::Of(*later).Window();
+  ASSERT_NE(laterTipsAtLoad, nullptr) << "a window loaded later has its tips from its load on";
+  const RECT laterFront = Win32FormView::Of(*later).ControlRect("front");
+  EXPECT_EQ(TipAt(laterTipsAtLoad, laterWindow, POINT{laterFront.left + 4, laterFront.top + 4}),
+            "Read me first");
+}
+
 // The window's state as the system has it.
 int SystemState(HWND window) {
   return IsIconic(window) ? kStateMinimised : IsZoomed(window) ? kStateMaximised : kStateNormal;

@@ -15,11 +15,14 @@
 
 namespace pennon::test {
 
-// Every event as a line ("MouseDown cmdBut1 1"); `onClick` runs inside Click, `onDblClick` inside
-// DblClick.
+// Every event as a line ("MouseDown cmdBut1 1"); `onLoad` runs inside Load, `onClick` inside
+// Click, `onDblClick` inside DblClick.
 class RecordingEvents : public FormEvents {
  public:
-  void Load() override { log.push_back("Load"); }
+  void Load() override {
+    log.push_back("Load");
+    if (onLoad) onLoad();
+  }
   void Resize() override { log.push_back("Resize"); }
   void MouseMove(std::string_view c) override { log.push_back("MouseMove " + std::string(c)); }
   void MouseDown(std::string_view c, int b) override {
@@ -46,6 +49,7 @@ class RecordingEvents : public FormEvents {
   }
 
   std::vector<std::string> log;
+  std::function<void()> onLoad;
   std::function<void(const std::string&)> onClick;
   std::function<void(const std::string&)> onDblClick;
   std::function<void(const std::string&)> onTimer;

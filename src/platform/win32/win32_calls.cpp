@@ -14,6 +14,7 @@
 #include "platform/mci_command.h"
 #include "platform/wav_data.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_on_demand.h"
 #include "platform/win32/win32_text.h"
 
 namespace pennon {
@@ -53,6 +54,7 @@ bool OpensAnUnplayableMovie(const std::string& command) {
 
 void Win32Shell::ShellOpen(const Form& owner, const std::string& verb, const std::string& file,
                            const std::string& parameters, const std::string& directory, int show) {
+  UseCom();  // for the shell's handlers
   const std::wstring parametersW = Wide(parameters);
   const std::wstring directoryW = Wide(directory);
   // The result is deliberately not examined: a launch that fails changes nothing.
@@ -105,6 +107,7 @@ void Win32Sound::Hand(const std::optional<Request>& request) {
 
 MciReply Win32Mci::SendString(const std::string& command) {
   if (OpensAnUnplayableMovie(command)) return {kMciInvalidFile, {}};
+  UseCom();  // before a device's driver could start COM on this thread in another model
   std::vector<wchar_t> buffer(kMciReplyBuffer, L'\0');
   const MCIERROR result = mciSendStringW(Wide(command).c_str(), buffer.data(),
                                          static_cast<UINT>(buffer.size()), nullptr);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/win32/win32_keys.h"
+#include "platform/win32/win32_on_demand.h"
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_units.h"
 
@@ -353,6 +354,7 @@ LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_GETOBJECT:
       // The object identifier is a 32-bit number, whatever the width of lParam.
       if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+        UseCom();  // the object is marshalled to the client
         if (!loaded_->accessible) {
           loaded_->accessible = std::make_unique<Win32Accessible>(*this, window);
         }

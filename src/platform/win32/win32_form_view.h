@@ -56,6 +56,8 @@ class Win32FormView final : public FormView {
   FormModel& Model() const { return model_; }
   // Runs a control's click sequence from the message loop, as a click would.
   void ActivateLater(std::string_view control);
+  // Makes the tool tip control of the loaded window, if it has none yet.
+  void MakeToolTips();
 
  private:
   static constexpr wchar_t kFormClass[] = L"PennonForm";
@@ -74,7 +76,7 @@ class Win32FormView final : public FormView {
   struct Native {
     ~Native();
     HWND window = nullptr;
-    HWND toolTips = nullptr;
+    HWND toolTips = nullptr;  // made once the program's first window is on screen
     int dpi = 96;
     std::map<std::string, Control, std::less<>> controls;
     std::vector<std::string> commands;  // menu items by command id

@@ -118,10 +118,11 @@ void Win32FormView::ApplyFont(std::string_view name) {
   Invalidate(name);
 }
 
-// A label's tip covers its box while it is visible.
+// A label's tip covers its box while it is visible. Before the tool tip control is made the text
+// and the place wait in the model.
 void Win32FormView::ApplyToolTip(std::string_view name) {
   const Control& native = FindControl(name);
-  if (native.toolId == 0) return;
+  if (native.toolId == 0 || loaded_->toolTips == nullptr) return;
   const ControlState& control = model_.Control(name);
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "platform/win32/win32_form_view.h"
+#include "platform/win32/win32_on_demand.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_units.h"
@@ -45,12 +46,6 @@ void Win32FormView::Create() {
                reinterpret_cast<LPARAM>(BuiltInIcon(design.icon, GetSystemMetrics(SM_CXICON))));
   SendMessageW(window, WM_SETICON, ICON_SMALL,
                reinterpret_cast<LPARAM>(BuiltInIcon(design.icon, GetSystemMetrics(SM_CXSMICON))));
-  loaded_->toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                      WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(loaded_->toolTips, TTM_SETMAXTIPWIDTH, 0, 400);
-
   for (const MenuDesign& menu : design.menus) {
     for (const MenuItemDesign& item : menu.items) {
       if (!item.name.empty()) loaded_->commands.push_back(item.name);
@@ -59,6 +54,33 @@ void Win32FormView::Create() {
   for (const ControlDesign& control : design.controls) BuildControl(control);
   BuildMenuBar();
   ApplySize();
+  if (ui_.FirstWindowIsOnScreen()) MakeToolTips();
+}
+
+// The tool tip control, with a tool for each label and control window that the model's texts and
+// places are handed to. Made once the program's first window is on screen, so that comctl32
+// loads after the menu window's first paint; until then the texts wait in the model.
+void Win32FormView::MakeToolTips() {
+  if (!loaded_ || loaded_->toolTips != nullptr) return;
+  UseCommonControls();
+  loaded_->toolTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                      WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, loaded_->window,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(loaded_->toolTips, TTM_SETMAXTIPWIDTH, 0, 400);
+  for (const ControlDesign& design : model_.Design().controls) {
+    const Control& control = FindControl(design.name);
+    if (control.toolId == 0) continue;
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = control.window != nullptr ? control.window : loaded_->window;
+    tool.uId = control.toolId;
+    std::wstring text;
+    tool.lpszText = text.data();
+    SendMessageW(loaded_->toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    ApplyToolTip(design.name);  // its place and text
+  }
 }
 
 void Win32FormView::BuildControl(const ControlDesign& design) {
@@ -75,17 +97,7 @@ void Win32FormView::BuildControl(const ControlDesign& design) {
     // Controls listed first lie in front.
     SetWindowPos(control.window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  if (design.kind == ControlKind::Label || control.window != nullptr) {
-    control.toolId = index + 1;
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_SUBCLASS;
-    tool.hwnd = control.window != nullptr ? control.window : loaded_->window;
-    tool.uId = control.toolId;
-    std::wstring text = Wide(design.toolTip);
-    tool.lpszText = text.data();
-    SendMessageW(loaded_->toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  if (design.kind == ControlKind::Label || control.window != nullptr) control.toolId = index + 1;
   loaded_->controls.emplace(design.name, std::move(control));
   if (design.kind != ControlKind::Timer) ApplyFont(design.name);
   ApplyPlace(design.name);
@@ -94,6 +106,8 @@ void Win32FormView::BuildControl(const ControlDesign& design) {
 HWND Win32FormView::MakeChild(const ControlDesign& design) {
   const DWORD visible = design.visible ? WS_VISIBLE : 0;
   HINSTANCE instance = GetModuleHandleW(nullptr);
+  // Buttons and edit controls are the common controls' under the program's manifest.
+  if (design.kind != ControlKind::PictureBox) UseCommonControls();
   switch (design.kind) {
     case ControlKind::Button:
       return CreateWindowExW(

@@ -13,6 +13,7 @@
 #include "platform/picture_check.h"
 #include "platform/runtime_error.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_on_demand.h"
 #include "platform/win32/win32_resources.h"
 #include "platform/win32/win32_text.h"
 
@@ -42,6 +43,7 @@ bool DecodedOnWindows(PictureFormat format) {
 // The bytes decoded by OLE; nullptr when they are no picture.
 IPicture* Decode(const std::string& bytes) {
   if (bytes.empty()) return nullptr;
+  UseCom();
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
   if (memory == nullptr) return nullptr;
   std::copy(bytes.begin(), bytes.end(), static_cast<char*>(GlobalLock(memory)));

@@ -1,21 +1,20 @@
-// The native Windows backend's platform: the DLL search, COM for pictures and the shell, common
-// controls.
+// The native Windows backend's platform: the DLL search first, the parts behind it.
 #include "platform/win32/win32_platform.h"
 
 #include <windows.h>
-// After windows.h:
-#include <commctrl.h>
-#include <ole2.h>
 
 #include <utility>
+
+#include "platform/win32/win32_on_demand.h"
 
 namespace pennon {
 namespace {
 
 // A system DLL that is not on Windows' list of known DLLs is otherwise looked for first in the
 // program's own folder and the current one, which on a downloaded image or a shared stick anyone
-// may write to. Those that Pennon uses (winmm, comctl32, oleacc) are delay-loaded, so this is in
-// force before they load. Windows 7 without its 2011 loader update lacks the call: there the
+// may write to. Pennon delay-loads those it uses (winmm, comctl32, oleacc) and the known ones
+// that the first paint does not need (ole32, oleaut32, shell32), so this is in force before they
+// load. Windows 7 without its 2011 loader update lacks the call: there the
 // current folder at least is left out.
 void LoadDllsFromSystemFolderOnly() {
   using SetDefaultDllDirectoriesCall = BOOL(WINAPI*)(DWORD);
@@ -28,13 +27,10 @@ void LoadDllsFromSystemFolderOnly() {
 
 Win32Platform::SystemStart::SystemStart() {
   LoadDllsFromSystemFolderOnly();
-  OleInitialize(nullptr);
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
 }
 
 Win32Platform::SystemStart::~SystemStart() {
-  OleUninitialize();
+  EndCom();
 }
 
 Win32Platform::Win32Platform() : Win32Platform(std::string(), std::wstring()) {}

@@ -3,10 +3,11 @@
 // What it supports:
 // - windows from design tables: labels painted by the window itself (windowless: transparent over
 //   the background picture unless they have a back colour, top-aligned, word-wrapped, clipped,
-//   with font, colour, underline and alignment), tool tips (common controls), push buttons with
-//   Enter for the default and Esc for the cancel button, the editable multi-line text box,
-//   rectangles, lines, built-in pictures (icon resources), picture boxes with handles, timers
-//   (SetTimer), menu bars and pop-up menus (TrackPopupMenu), the hand cursor;
+//   with font, colour, underline and alignment), tool tips (common controls, made once the first
+//   window is on screen), push buttons with Enter for the default and Esc for the cancel button,
+//   the editable multi-line text box, rectangles, lines, built-in pictures (icon resources),
+//   picture boxes with handles, timers (SetTimer), menu bars and pop-up menus (TrackPopupMenu),
+//   the hand cursor;
 // - twips in pixels at the DPI of the window's monitor (per-monitor aware, also after a move);
 //   the outer size with the real frame, border styles, start positions, task-bar presence,
 //   window states with Resize, modal windows in nested message loops, Unload from a handler;
@@ -45,8 +46,8 @@ class Win32Platform {
   int Exec() { return ui_.Exec(); }
 
  private:
-  // COM on this thread for OLE picture loading and the shell, and the common controls: made
-  // before any other member.
+  // The DLL search limited to the system folder before any other member is made; COM, set up
+  // where first needed (win32_on_demand.h), ended at the close.
   struct SystemStart {
     SystemStart();
     ~SystemStart();

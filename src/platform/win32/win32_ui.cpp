@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/win32/win32_form_view.h"
+#include "platform/win32/win32_on_demand.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_units.h"
 
@@ -120,6 +121,9 @@ void Win32Ui::FirstWindowOnScreen() {
   if (firstWindowOnScreen_) return;
   firstWindowOnScreen_ = true;
   for (const auto& work : std::exchange(waitingForScreen_, {})) work();
+  UseCom();
+  UseCommonControls();
+  for (Win32FormView* form : forms_) form->MakeToolTips();
 }
 
 void Win32Ui::Register(Win32FormView* form) {

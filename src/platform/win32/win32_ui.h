@@ -49,10 +49,12 @@ class Win32Ui final : public Ui {
   // Runs `work` once the program's first window is on screen: when a window has first painted,
   // or else when the program first waits for messages or shows a message box; at once after that.
   void WhenFirstWindowIsOnScreen(std::function<void()> work);
+  bool FirstWindowIsOnScreen() const { return firstWindowOnScreen_; }
 
  private:
   void Handle(MSG& message);
-  // The first window is on screen, or the program waits: the work that waited for it runs.
+  // The first window is on screen, or the program waits: the work that waited for it runs, then
+  // COM, the common controls and the loaded windows' tool tips are set up.
   void FirstWindowOnScreen();
 
   RunTime& runTime_;
