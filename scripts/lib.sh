@@ -119,3 +119,17 @@ number_stats() {
     function q(p,  i) { i = 1 + p * (NR - 1); return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
     END { printf "%.1f %.1f %.1f %.1f %.1f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
 }
+
+# A benchmark table: its heading, then a row per file of numbers with their median, middle half,
+# range and, when a baseline's median is given, the ratio to it.
+stats_heading() {
+  printf '%-50s %8s %15s %15s %7s\n' "" median "p25-p75" "min-max" ratio
+}
+stats_row() {  # LABEL FILE [BASELINE-MEDIAN]
+  local median p25 p75 min max ratio="-"
+  read -r median p25 p75 min max < <(number_stats "$2")
+  if [[ -n ${3:-} ]]; then
+    ratio=$(awk -v m="$median" -v b="$3" 'BEGIN { printf "%.2f", m / b }')
+  fi
+  printf '%-50s %8s %15s %15s %7s\n' "$1" "$median" "$p25-$p75" "$min-$max" "$ratio"
+}
