@@ -1,5 +1,6 @@
 // The whole start of pennon through the recording backend: choosing the menu file, the menu
-// window's load with every key of the file, and the start sequence, as loads per second.
+// window's load with every key of the file, and the start sequence, as loads per second and
+// heap allocations per load.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "allocation_count.h"
 #include "sim_runner.h"
 
 namespace {
@@ -15,6 +17,7 @@ void RunLoads(benchmark::State& state, const std::string& folder) {
   pennon::SimOptions options;
   options.folder = folder;
   options.cwd = folder;
+  const std::uint64_t allocationsBefore = pennon::bench::AllocationCount();
   for (auto _ : state) {
     std::istringstream script;
     std::ostringstream out;
@@ -26,6 +29,9 @@ void RunLoads(benchmark::State& state, const std::string& folder) {
   }
   state.counters["loads/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/load"] =
+      benchmark::Counter(static_cast<double>(pennon::bench::AllocationCount() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
 }
 
 // The example disc with its picture, sounds and documents, assembled at build time.

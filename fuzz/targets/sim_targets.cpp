@@ -16,10 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where the disc lives: in memory where the machine has a memory file system, because every run
+// rewrites the menu file, and a disk file system writes each one back (on ext4 the rewrite of a
+// truncated file even waits for it at close), which halved the runs a second.
+fs::path DiscParent() {
+  std::error_code ec;
+  const fs::path memory = "/dev/shm";
+  if (fs::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) return memory;
+  return fs::temp_directory_path();
+}
+
 // One disc for the whole process, mapped as drive D:, the menu file in D:\menu.
 class FuzzDisc {
  public:
-  FuzzDisc() : root_(fs::temp_directory_path() / ("pennon-fuzz-" + std::to_string(::getpid()))) {
+  FuzzDisc() : root_(DiscParent() / ("pennon-fuzz-" + std::to_string(::getpid()))) {
     fs::create_directories(root_ / "menu");
   }
   ~FuzzDisc() {

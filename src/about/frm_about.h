@@ -8,7 +8,7 @@
 
 namespace pennon {
 
-FormDesign FrmAboutDesign();
+const FormDesign& FrmAboutDesign();
 
 class FrmAbout : public FormEvents {
  public:

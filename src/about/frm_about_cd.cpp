@@ -13,47 +13,51 @@ constexpr Colour kLinkBlue = 16711680;
 
 }  // namespace
 
-FormDesign FrmAboutCDDesign() {
-  FormDesign form;
-  form.name = "frmAboutCD";
-  form.caption = "About This CD";
-  form.width = 4680;
-  form.height = 2310;
-  form.clientSize = true;
-  form.border = BorderStyle::FixedDialog;
-  form.start = StartPosition::CenterScreen;
-  form.showInTaskbar = false;
-  form.minButton = false;
-  form.maxButton = false;
-  form.backColour = 0x00FFFFFF;
-  form.icon = "disc-icon";
+const FormDesign& FrmAboutCDDesign() {
+  // Made once: every window of this kind is made from the same table.
+  static const FormDesign design = [] {
+    FormDesign form;
+    form.name = "frmAboutCD";
+    form.caption = "About This CD";
+    form.width = 4680;
+    form.height = 2310;
+    form.clientSize = true;
+    form.border = BorderStyle::FixedDialog;
+    form.start = StartPosition::CenterScreen;
+    form.showInTaskbar = false;
+    form.minButton = false;
+    form.maxButton = false;
+    form.backColour = 0x00FFFFFF;
+    form.icon = "disc-icon";
 
-  ControlDesign ok = ControlAt(ControlKind::Button, "Command1", 3720, 1800, 855, 375);
-  ok.caption = "Ok";
-  ok.isDefault = true;
-  ok.isCancel = true;
-  ok.tabIndex = 1;  // after the link
-  form.controls.push_back(ok);
+    ControlDesign ok = ControlAt(ControlKind::Button, "Command1", 3720, 1800, 855, 375);
+    ok.caption = "Ok";
+    ok.isDefault = true;
+    ok.isCancel = true;
+    ok.tabIndex = 1;  // after the link
+    form.controls.push_back(ok);
 
-  ControlDesign image = ControlAt(ControlKind::Image, "Image1", 120, 120, 480, 480);
-  image.image = "disc-icon";
-  form.controls.push_back(image);
+    ControlDesign image = ControlAt(ControlKind::Image, "Image1", 120, 120, 480, 480);
+    image.image = "disc-icon";
+    form.controls.push_back(image);
 
-  form.controls.push_back(
-      LabelDesign("PennonInfo", 720, 120, 3855, 375, VersionTitle(), {"Arial", 12, true}));
-  form.controls.push_back(
-      LabelDesign(kMakerInfo, 720, 720, 3855, 615, "MakerInfo", {"Arial", 9.75}));
-  ControlDesign link = LabelDesign(kLink, 720, 1320, 3855, 495, "MakerURL", {"Arial", 9.75});
-  link.foreColour = 0;
-  link.tabIndex = 0;
-  link.focusRole = FocusRole::Link;
-  form.controls.push_back(link);
+    form.controls.push_back(
+        LabelDesign("PennonInfo", 720, 120, 3855, 375, VersionTitle(), {"Arial", 12, true}));
+    form.controls.push_back(
+        LabelDesign(kMakerInfo, 720, 720, 3855, 615, "MakerInfo", {"Arial", 9.75}));
+    ControlDesign link = LabelDesign(kLink, 720, 1320, 3855, 495, "MakerURL", {"Arial", 9.75});
+    link.foreColour = 0;
+    link.tabIndex = 0;
+    link.focusRole = FocusRole::Link;
+    form.controls.push_back(link);
 
-  ControlDesign line = ControlAt(ControlKind::Line, "Line1", 720, 480, 4560, 480);
-  line.borderColour = 0;
-  line.borderWidth = 1;
-  form.controls.push_back(line);
-  return form;
+    ControlDesign line = ControlAt(ControlKind::Line, "Line1", 720, 480, 4560, 480);
+    line.borderColour = 0;
+    line.borderWidth = 1;
+    form.controls.push_back(line);
+    return form;
+  }();
+  return design;
 }
 
 FrmAboutCD::FrmAboutCD(const Platform& platform, const AutoRunState& autoRun)

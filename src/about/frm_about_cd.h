@@ -11,7 +11,7 @@
 
 namespace pennon {
 
-FormDesign FrmAboutCDDesign();
+const FormDesign& FrmAboutCDDesign();
 
 class FrmAboutCD : public FormEvents {
  public:

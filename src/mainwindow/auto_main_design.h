@@ -7,7 +7,7 @@
 
 namespace pennon {
 
-FormDesign AutoMainDesign();
+const FormDesign& AutoMainDesign();
 
 // The label of button n: "cmdBut1" to "cmdBut12", and "exitBut1" for the exit button (13).
 std::string ButtonLabel(int button);

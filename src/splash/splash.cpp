@@ -23,30 +23,34 @@ ControlDesign CentredLabel(const char* name, double left, double top, double wid
 
 }  // namespace
 
-FormDesign SplashDesign() {
-  FormDesign form;
-  form.name = "Splash";
-  form.caption = "Splash";
-  form.width = 5985;
-  form.height = 6000;
-  form.border = BorderStyle::None;
-  form.start = StartPosition::CenterScreen;
-  form.showInTaskbar = false;
-  form.minButton = false;
-  form.maxButton = false;
-  form.controlBox = false;
+const FormDesign& SplashDesign() {
+  // Made once: every window of this kind is made from the same table.
+  static const FormDesign design = [] {
+    FormDesign form;
+    form.name = "Splash";
+    form.caption = "Splash";
+    form.width = 5985;
+    form.height = 6000;
+    form.border = BorderStyle::None;
+    form.start = StartPosition::CenterScreen;
+    form.showInTaskbar = false;
+    form.minButton = false;
+    form.maxButton = false;
+    form.controlBox = false;
 
-  ControlDesign timer = ControlAt(ControlKind::Timer, kTimer, 0, 0, 0, 0);
-  timer.interval = 4000;
-  timer.enabled = true;
-  form.controls.push_back(timer);
+    ControlDesign timer = ControlAt(ControlKind::Timer, kTimer, 0, 0, 0, 0);
+    timer.interval = 4000;
+    timer.enabled = true;
+    form.controls.push_back(timer);
 
-  const FontSpec small{"Arial", 11.25, true};
-  form.controls.push_back(CentredLabel(kVersion, 120, 120, 5775, 375, VersionTitle(), small));
-  form.controls.push_back(CentredLabel(kText, 0, 2520, 6015, 1935, "", {"Arial", 36}));
-  form.controls.push_back(
-      CentredLabel(kUrl, 0, 5640, 6015, 375, std::string(kMakerWebAddress), small));
-  return form;
+    const FontSpec small{"Arial", 11.25, true};
+    form.controls.push_back(CentredLabel(kVersion, 120, 120, 5775, 375, VersionTitle(), small));
+    form.controls.push_back(CentredLabel(kText, 0, 2520, 6015, 1935, "", {"Arial", 36}));
+    form.controls.push_back(
+        CentredLabel(kUrl, 0, 5640, 6015, 375, std::string(kMakerWebAddress), small));
+    return form;
+  }();
+  return design;
 }
 
 Splash::Splash(const Platform& platform, const AutoRunState& autoRun,

@@ -12,7 +12,7 @@
 
 namespace pennon {
 
-FormDesign SplashDesign();
+const FormDesign& SplashDesign();
 
 class Splash : public FormEvents {
  public:
