@@ -1,7 +1,10 @@
 #include "platform/qt/qt_bmp.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/byte_order.h"
 #include "platform/picture_check.h"
@@ -11,6 +14,24 @@ namespace {
 
 constexpr std::size_t kFileHeader = 14;
 constexpr std::uint32_t kInfoHeader = 40;
+
+void Unmap(void* info) {
+  auto* block = static_cast<std::pair<void*, std::size_t>*>(info);
+  ::munmap(block->first, block->second);
+  delete block;
+}
+
+// A 32-bit image whose memory is made present in one step: a window's backdrop is most of a
+// megabyte, and fresh memory touched page by page costs a fault per page, which under a
+// virtual machine took most of the milliseconds the picture cost before the first paint.
+QImage PresentImage(std::int32_t width, std::int32_t height) {
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (memory == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
+  return QImage(static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(width) * 4,
+                QImage::Format_RGB32, Unmap, new std::pair<void*, std::size_t>(memory, bytes));
+}
 
 }  // namespace
 
@@ -31,7 +52,7 @@ std::optional<QImage> DecodePlainBmp(std::string_view bytes) {
   if (static_cast<std::uint64_t>(width) * rows * 4 > std::uint64_t{kMaxPictureMiB} << 20) {
     return std::nullopt;
   }
-  QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+  QImage image = PresentImage(width, static_cast<std::int32_t>(rows));
   if (image.isNull()) return std::nullopt;
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data()) + pixels;
   for (std::size_t y = 0; y < rows; ++y) {

@@ -1,6 +1,8 @@
 // Built-in pictures and picture files.
 #include "platform/qt/qt_pictures.h"
 
+#include <sys/mman.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -113,7 +115,16 @@ QImage ReadPictureFile(const std::string& hostPath, const std::string& corePath)
       !file.open(QIODevice::ReadOnly)) {
     throw RuntimeError::InvalidPicture(corePath);
   }
-  QByteArray bytes = file.readAll();
+  // Mapped rather than read, and the mapping made present in one step: a window's backdrop is
+  // most of a megabyte, and a copy of it, or a mapping touched page by page, would cost a page
+  // fault for each of its pages before the first paint. What cannot be mapped (an empty file) is
+  // read.
+  const qint64 length = file.size();
+  uchar* mapped = length > 0 ? file.map(0, length) : nullptr;
+  if (mapped != nullptr) ::madvise(mapped, static_cast<std::size_t>(length), MADV_POPULATE_READ);
+  QByteArray bytes = mapped != nullptr
+                         ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), length)
+                         : file.readAll();
   const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   // Qt's decoders show what they have of a file cut short and some take impossible values.
   if (!PictureComplete(content)) throw RuntimeError::InvalidPicture(corePath);
