@@ -161,5 +161,18 @@ TEST_F(FormLifecycleTest, TimersRunFromCreationUntilDisabled) {
   EXPECT_EQ(count("Timer tick"), 0);
 }
 
+// The icon is drawn after the window's first paint; it must still arrive, also for a window
+// loaded again after an unload.
+TEST_F(FormLifecycleTest, TheWindowGetsItsIconOnceOnScreen) {
+  auto form = MakeForm(SmallDesign());
+  for (int load = 1; load <= 2; ++load) {
+    form->ShowModeless();
+    QWidget* window = QtFormView::Of(*form).Window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); })) << "load " << load;
+    EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull());
+    form->Unload();
+  }
+}
+
 }  // namespace
 }  // namespace pennon::testing

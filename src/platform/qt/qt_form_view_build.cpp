@@ -12,6 +12,7 @@
 #include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_screen_arrival.h"
 #include "platform/qt/qt_units.h"
 
 namespace pennon {
@@ -43,7 +44,12 @@ void QtFormView::Create() {
   widgets->window = window;
   AttachAccessible(window, *this);
   window->setWindowTitle(QString::fromStdString(model_.State().caption));
-  window->setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(design.icon))));
+  // The icon is drawn once the window is on screen: the title bar and the task bar take it as well
+  // a moment later, and drawing it first held up the window's first paint by most of a
+  // millisecond.
+  WhenWindowsAboutToShowReachTheScreen(window, [window, icon = design.icon] {
+    window->setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(icon))));
+  });
   window->setMouseTracking(true);
   // The window itself takes the keys; the model's keyboard rules move the focus among the
   // controls, so no native control takes it by Tab.
