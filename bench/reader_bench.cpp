@@ -48,7 +48,7 @@ void BM_ReadMenuFile(benchmark::State& state) {
   pennon::FakeRunTime runTime;
   std::int64_t items = 0;
   for (auto _ : state) {
-    pennon::ReadMenuFile(runTime, file.path(), [&](const std::string& item) {
+    pennon::ReadMenuFile(runTime, file.path(), [&](std::string_view item) {
       benchmark::DoNotOptimize(item.data());
       ++items;
     });

@@ -62,7 +62,7 @@ std::optional<MenuFacts> ReadFacts(RunTime& runTime, const std::string& path) {
   try {
     reader.OpenMenuFile(path);
     do {
-      const std::string item = reader.NextItem();
+      const std::string_view item = reader.NextItem();
       const std::optional<KeyMatch> m = MatchKey(item);
       if (!m) continue;
       const Place at{m->value, reader.ItemLine(), reader.ItemColumn()};

@@ -54,7 +54,7 @@ std::map<std::string, int> KeyLines(DiscRunTime& disc, const std::string& path) 
   Attempt([&] {
     reader.OpenMenuFile(path);
     do {
-      const std::string item = reader.NextItem();
+      const std::string_view item = reader.NextItem();
       if (const std::optional<KeyMatch> m = MatchKey(item))
         lines[std::string(m->key)] = reader.ItemLine();
     } while (!reader.AtEndOfFile());

@@ -11,7 +11,7 @@ std::optional<std::string> MenuTitle(const std::string& folder, const std::strin
   DiscRunTime disc(folder, folder);
   std::optional<std::string> title;
   try {
-    ReadMenuFile(disc, name, [&](const std::string& item) {
+    ReadMenuFile(disc, name, [&](std::string_view item) {
       const std::optional<KeyMatch> m = MatchKey(item);
       if (m && !m->isButton && m->windowKey == WindowKey::Title) title = m->value;
     });

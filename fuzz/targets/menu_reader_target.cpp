@@ -44,7 +44,7 @@ void CheckConversion(const KeyMatch& match) {
   }
 }
 
-void CheckCharacters(const std::string& item) {
+void CheckCharacters(std::string_view item) {
   const std::size_t count = CharCount(item);
   PENNON_FUZZ_CHECK(count <= item.size());
   for (const std::size_t n : {std::size_t{4}, count / 2}) {
@@ -54,7 +54,7 @@ void CheckCharacters(const std::string& item) {
   }
 }
 
-void CheckKey(const std::string& item) {
+void CheckKey(std::string_view item) {
   const auto match = MatchKey(item);
   if (!match) return;
   PENNON_FUZZ_CHECK(KeyMatches(item, match->key));
@@ -75,7 +75,7 @@ void FuzzMenuReader(std::string_view data) {
   int lastLine = 1;
   try {
     do {
-      const std::string item = reader.NextItem();
+      const std::string_view item = reader.NextItem();
       ++items;
       PENNON_FUZZ_CHECK(items <= data.size());
       PENNON_FUZZ_CHECK(reader.ItemLine() >= lastLine && reader.ItemColumn() >= 1);

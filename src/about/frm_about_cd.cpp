@@ -70,7 +70,7 @@ void FrmAboutCD::Load() {
   LinkHighlighted = false;
   MakerLink = std::string(kMakerWebAddress);
   form_->SetText(kMakerInfo, Prop::Caption, std::string(kAuthorCredit));
-  ReadMenuFile(platform_.runTime, autoRun_.CurrentMenuFile, [this](const std::string& item) {
+  ReadMenuFile(platform_.runTime, autoRun_.CurrentMenuFile, [this](std::string_view item) {
     const std::optional<KeyMatch> match = MatchKey(item);
     if (!match || match->isButton) return;
     if (match->windowKey == WindowKey::Maker) {

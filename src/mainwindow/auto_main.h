@@ -42,7 +42,7 @@ class AutoMain : public FormEvents {
 
  private:
   // Load (auto_main_load.cpp).
-  void ApplyItem(const std::string& item);
+  void ApplyItem(std::string_view item);
   void PrepareButtonSounds();
   void ApplyWindowKey(const KeyMatch& match);
   void ApplyButtonKey(const KeyMatch& match);

@@ -22,7 +22,7 @@ void AutoMain::Load() {
                         "Pennon Debug Warning");
   }
   ReadMenuFile(platform_.runTime, autoRun_.CurrentMenuFile,
-               [this](const std::string& item) { ApplyItem(item); });
+               [this](std::string_view item) { ApplyItem(item); });
   PrepareButtonSounds();
   StartSequence();
 }
@@ -41,12 +41,13 @@ void AutoMain::PrepareButtonSounds() {
   }
 }
 
-void AutoMain::ApplyItem(const std::string& item) {
+void AutoMain::ApplyItem(std::string_view item) {
   if (IsComment(item)) return;
   const std::optional<KeyMatch> match = MatchKey(item);
   if (!match) {
     if (autoRun_.DebugMode) {
-      platform_.ui.MsgBox("Error in code, check sdk\r\nError: " + item, kMbStop, "SDK Error");
+      platform_.ui.MsgBox("Error in code, check sdk\r\nError: " + std::string(item), kMbStop,
+                          "SDK Error");
     }
     return;
   }

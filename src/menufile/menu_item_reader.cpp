@@ -34,7 +34,7 @@ void MenuItemReader::OpenMenuFile(const std::string& path) {
   itemColumn_ = 0;
 }
 
-std::string MenuItemReader::NextItem() {
+std::string_view MenuItemReader::NextItem() {
   if (AtEndOfFile()) throw RuntimeError::InputPastEnd(path_);
   std::size_t start = pos_;
   while (start < text_.size() && IsBlank(text_[start])) ++start;
@@ -43,17 +43,18 @@ std::string MenuItemReader::NextItem() {
   itemColumn_ = column_;
 
   const bool quoted = start < text_.size() && text_[start] == '"';
-  std::string item;
+  const std::string_view text(text_);
+  std::string_view item;
   std::size_t rest = start;
   if (quoted) {
     const std::size_t closing = text_.find('"', start + 1);
     if (closing == std::string::npos) throw RuntimeError::InputPastEnd(path_);
-    item = text_.substr(start + 1, closing - start - 1);
+    item = text.substr(start + 1, closing - start - 1);
     rest = closing + 1;
   }
   // An unquoted item runs to the separator; after a quoted one, the rest up to it is dropped.
   const std::size_t end = FindSeparator(text_, rest);
-  if (!quoted) item = text_.substr(start, end - start);
+  if (!quoted) item = text.substr(start, end - start);
 
   // Consume the separator: a comma, or one line end (CR LF counts as one).
   std::size_t next = end;
@@ -92,7 +93,7 @@ void MenuItemReader::AdvanceTo(std::size_t target) {
 }
 
 void ReadMenuFile(RunTime& runTime, const std::string& path,
-                  const std::function<void(const std::string& item)>& handle) {
+                  const std::function<void(std::string_view item)>& handle) {
   MenuItemReader reader(runTime);
   reader.OpenMenuFile(path);
   do {

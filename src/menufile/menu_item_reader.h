@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "menufile/text_decoding.h"
 #include "platform/platform.h"
@@ -20,9 +21,9 @@ class MenuItemReader {
 
   // Raises error 53 when the file cannot be opened.
   void OpenMenuFile(const std::string& path);
-  // The next item; raises error 62 when nothing is left, or when a quoted item is still open at
-  // the end of the file.
-  std::string NextItem();
+  // The next item, a view of the file's text valid until the next call or the close; raises
+  // error 62 when nothing is left, or when a quoted item is still open at the end of the file.
+  std::string_view NextItem();
   bool AtEndOfFile() const;
   void CloseMenuFile();
 
@@ -49,8 +50,8 @@ class MenuItemReader {
 };
 
 // The reading pass every reader makes: open, read the first item before any end test, hand each
-// item to `handle`, stop at the end, close.
+// item to `handle` (a view valid during the call), stop at the end, close.
 void ReadMenuFile(RunTime& runTime, const std::string& path,
-                  const std::function<void(const std::string& item)>& handle);
+                  const std::function<void(std::string_view item)>& handle);
 
 }  // namespace pennon

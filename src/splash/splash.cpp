@@ -61,10 +61,10 @@ Splash::Splash(const Platform& platform, const AutoRunState& autoRun,
 
 void Splash::Load() {
   ReadMenuFile(platform_.runTime, autoRun_.CurrentMenuFile,
-               [this](const std::string& item) { ApplyItem(item); });
+               [this](std::string_view item) { ApplyItem(item); });
 }
 
-void Splash::ApplyItem(const std::string& item) {
+void Splash::ApplyItem(std::string_view item) {
   // Once a "ShowSplash=" line has closed the splash, the rest of the file has nothing to lay out.
   if (!form_->Loaded()) return;
   const std::optional<KeyMatch> match = MatchKey(item);

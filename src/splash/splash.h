@@ -26,7 +26,7 @@ class Splash : public FormEvents {
   void Click(std::string_view control) override;
 
  private:
-  void ApplyItem(const std::string& item);
+  void ApplyItem(std::string_view item);
 
   Platform platform_;
   const AutoRunState& autoRun_;

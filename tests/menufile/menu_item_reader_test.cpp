@@ -14,7 +14,7 @@ const std::string kPath = "D:\\menu\\vudur.pmf";
 
 std::vector<std::string> ReadAll(test::MapRunTime& runTime) {
   std::vector<std::string> items;
-  ReadMenuFile(runTime, kPath, [&](const std::string& item) { items.push_back(item); });
+  ReadMenuFile(runTime, kPath, [&](std::string_view item) { items.emplace_back(item); });
   return items;
 }
 
@@ -98,7 +98,7 @@ void ExpectInputPastEnd(const std::string& name, const std::string& bytes,
   runTime.files[kPath] = bytes;
   std::vector<std::string> items;
   try {
-    ReadMenuFile(runTime, kPath, [&](const std::string& item) { items.push_back(item); });
+    ReadMenuFile(runTime, kPath, [&](std::string_view item) { items.emplace_back(item); });
     ADD_FAILURE() << "no error raised";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), 62);
