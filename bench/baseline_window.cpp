@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <cstdlib>
 
 #include "platform/qt/qt_first_paint.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
   }
   AddLabel(window, "Exit", {416, 336, 169, 33}, 20.25);
   AddLabel(window, "Copyright notice", {16, 348, 233, 17}, 8.25);
-  pennon::ReportFirstPaint([&window] { return &window; }, true);
+  pennon::ReportFirstPaint([&window] { return &window; }, [] { std::_Exit(0); });
   window.show();
   return QApplication::exec();
 }

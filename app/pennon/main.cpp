@@ -1,65 +1,6 @@
-// pennon: the start-up menu on the Qt backend. PENNON_TRACE=1 writes the trace to stderr;
-// PENNON_REPORT_FIRST_PAINT=1 writes the menu window's first paint time since the process
-// started (and PENNON_EXIT_AFTER_FIRST_PAINT=1 ends the process right after it), and
-// PENNON_REPORT_MOVIE_FIRST_FRAME=1 the time from a movie's open to its first frame (and
-// PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME=1 ends the process then), for start-up measurements.
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "base/version.h"
-
-#include "platform/dispatch.h"
-#include "platform/qt/qt_first_paint.h"
-#include "platform/qt/qt_handles.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/start_report.h"
-#include "platform/trace.h"
-#include "startup/program.h"
-
-namespace {
-
-constexpr const char* kUsage =
-    "usage: pennon [MENU.pmf]\n"
-    "       pennon /debug PATH/MENU.pmf\n"
-    "       pennon --help | --version\n"
-    "Shows the menu window that a menu file describes: vudur.pmf, or the file named, from the\n"
-    "folder the program is in. /debug takes the path as given and reports each line it does not\n"
-    "understand. PENNON_TRACE=1 writes each call to the window system on standard error.\n"
-    "Exit status: 0 the menu ended, 1 a run-time error. See pennon(1).\n";
-
-}  // namespace
+// pennon as an executable (see menu_main.cpp for what it does and the switches it reads).
+#include "menu_main.h"
 
 int main(int argc, char** argv) {
-  // Answered before the application object exists: no display is needed for them.
-  if (pennon::AnswerHelpOrVersion({argv + 1, argv + argc}, "pennon", kUsage, std::cout)) return 0;
-  pennon::QtPlatform qt(argc, argv);
-  std::unique_ptr<pennon::TracingPlatform> trace;
-  if (pennon::StartSwitchOn("PENNON_TRACE")) {
-    trace = std::make_unique<pennon::TracingPlatform>(qt.platform(), std::cerr);
-  }
-  const pennon::Platform platform = trace ? trace->platform() : qt.platform();
-  pennon::Program program(platform);
-  if (pennon::StartSwitchOn("PENNON_REPORT_FIRST_PAINT")) {
-    pennon::Form& menuWindow = program.autoMain().form();
-    pennon::ReportFirstPaint(
-        [&menuWindow] { return pennon::WidgetForHandle(menuWindow.Handle("")); },
-        pennon::StartSwitchOn("PENNON_EXIT_AFTER_FIRST_PAINT"));
-  }
-  if (pennon::StartSwitchOn("PENNON_REPORT_MOVIE_FIRST_FRAME")) {
-    qt.mciDevice().ReportFirstFrames(
-        [exitAfter = pennon::StartSwitchOn("PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME")](
-            std::chrono::milliseconds sinceOpen) {
-          std::fprintf(stderr, "movie-first-frame-ms %lld\n",
-                       static_cast<long long>(sinceOpen.count()));
-          std::fflush(stderr);
-          if (exitAfter) std::_Exit(0);
-        });
-  }
-  pennon::Dispatch(platform.runTime, [&] { program.Main(); });
-  return qt.Exec();
+  return pennon_menu_main(argc, argv);
 }

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # scripts/bundle into a temporary folder, then:
+# - the bundle's pennon is the starter, which needs the C library alone, and the menu program is a
+#   module in lib/; the prefetch list names runs of pages inside the bundle's files, among them
+#   the start of Qt's core library and of the menu module, and the start reads them ahead;
 # - the bundle holds pennon (pennon-check only when asked for), stripped, with its debug
 #   information beside the bundle, none of Qt's media plugins (sounds and movies need none), ICU's
 #   data cut down but readable, and fits in 70 MB;
@@ -47,6 +50,40 @@ base_library() {
 [[ ! -e $bundle/pennon-check ]] || fail "pennon-check is in the bundle unasked"
 [[ -f $bundle/qt.conf ]] || fail "no qt.conf"
 [[ -f $bundle/lib/libpennon-qt-multimedia.so ]] || fail "no multimedia module in lib/"
+[[ -f $bundle/lib/libpennon-menu.so ]] || fail "no menu module in lib/"
+starter_needs=$(readelf -d "$bundle/pennon" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | xargs)
+[[ $starter_needs == libc.so.6 ]] || fail "the starter needs '$starter_needs', not the C library alone"
+# The prefetch list: "OFFSET LENGTH PATH", whole pages within each file.
+list=$bundle/lib/pennon.prefetch
+[[ -s $list ]] || fail "no prefetch list"
+while read -r offset length path; do
+  if [[ ! -f $bundle/$path ]]; then
+    fail "the prefetch list names $path, not in the bundle"
+  elif ((offset % 4096 != 0 || length % 4096 != 0 || length == 0 ||
+    offset >= $(stat -c %s "$bundle/$path"))); then
+    fail "the prefetch list's run $offset+$length is not whole pages of $path"
+  fi
+done <"$list"
+for path in lib/libQt6Core.so.6 lib/libpennon-menu.so; do
+  grep -q "^0 [0-9]* $path\$" "$list" || fail "the prefetch list does not begin $path"
+done
+# The starter reads the list's runs ahead, passing over lines it cannot use: a page of a file the
+# start never reads otherwise comes into memory, and the program still starts.
+cp "$list" "$work/list"
+printf '%s\n' 'not a run' '0 4096' '0 4096 no such file' '0 4096 authoring.md' >>"$list"
+resident_pages() {
+  vmtouch "$1" | sed -n 's/.*Resident Pages: \([0-9]*\)\/.*/\1/p'
+}
+sync "$bundle/authoring.md"
+vmtouch -q -e "$bundle/authoring.md"
+[[ $(resident_pages "$bundle/authoring.md") -eq 0 ]] ||
+  fail "authoring.md stayed in memory after its eviction (the folder is on a memory file system?)"
+version=$(cd "$bundle" && env -u LD_LIBRARY_PATH ./pennon --version) ||
+  fail "the starter did not start the menu program (status $?)"
+[[ $version == pennon\ * ]] || fail "pennon --version through the starter printed '$version'"
+[[ $(resident_pages "$bundle/authoring.md") -gt 0 ]] ||
+  fail "the starter did not read the prefetch list's runs ahead"
+cp "$work/list" "$list"
 [[ ! -e $bundle/plugins/multimedia ]] || fail "Qt's media plugins are in the bundle"
 # ICU's data, cut down, still opens: the bundle's ICU converts text (uconv calls ICU's start-up,
 # which fails with U_FILE_ACCESS_ERROR when the data cannot be read).
@@ -66,7 +103,7 @@ for object in "${objects[@]}"; do
   # Libraries and plugins are read, never run: no execute bits (Debian refuses them so).
   [[ $object == "$bundle/pennon" || ! -x $object ]] || fail "${object#"$bundle"/} is executable"
 done
-for object in pennon lib/libpennon-qt-multimedia.so; do
+for object in pennon lib/libpennon-menu.so lib/libpennon-qt-multimedia.so; do
   link=$(readelf --string-dump=.gnu_debuglink "$bundle/$object" | sed -n 's/^ *\[ *0\] *//p')
   readelf -S "$bundle.debug/$link" 2>/dev/null | grep -q ' \.debug_info ' ||
     fail "$object: no debug information in $bundle.debug/ under '$link'"
@@ -143,6 +180,8 @@ grep -q "^$bundle/plugins/platforms/$plugin" <<<"$loaded" ||
   fail "the $platform plugin was not loaded from the bundle"
 grep -q "^$bundle/lib/libpennon-qt-multimedia.so" <<<"$loaded" ||
   fail "the multimedia module was not loaded from the bundle"
+grep -q "^$bundle/lib/libpennon-menu.so" <<<"$loaded" ||
+  fail "the menu module was not loaded from the bundle"
 while read -r path; do
   fail "loaded from outside the bundle: $path"
 done < <(grep -E 'libQt6|/qt6/plugins/' <<<"$loaded" | grep -v "^$bundle/" || true)

@@ -41,8 +41,8 @@ double NowMilliseconds(clockid_t clock) {
 
 class FirstPaintFilter final : public QObject {
  public:
-  FirstPaintFilter(std::function<QWidget*()> window, bool exitAfter)
-      : QObject(qApp), window_(std::move(window)), exitAfter_(exitAfter) {}
+  FirstPaintFilter(std::function<QWidget*()> window, std::function<void()> then)
+      : QObject(qApp), window_(std::move(window)), then_(std::move(then)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -54,12 +54,11 @@ class FirstPaintFilter final : public QObject {
     // The paint under way draws the whole window (its labels and pictures, loading the fonts
     // they need) and hands the frame to the display; a zero timer runs once it is done, so the
     // figure covers the complete first frame of every program measured the same way.
-    QTimer::singleShot(0, [exitAfter = exitAfter_] {
+    QTimer::singleShot(0, [then = std::move(then_)] {
       std::fputs(StartReportLine("first-paint-ms", MillisecondsSinceProcessStart()).c_str(),
                  stderr);
       std::fflush(stderr);
-      // The measurement needs no orderly shutdown.
-      if (exitAfter) std::_Exit(0);
+      if (then) then();
     });
     deleteLater();
     return false;
@@ -67,7 +66,7 @@ class FirstPaintFilter final : public QObject {
 
  private:
   std::function<QWidget*()> window_;
-  bool exitAfter_;
+  std::function<void()> then_;
 };
 
 }  // namespace
@@ -78,8 +77,8 @@ double MillisecondsSinceProcessStart() {
   return NowMilliseconds(CLOCK_BOOTTIME) - ProcessStartMilliseconds();
 }
 
-void ReportFirstPaint(std::function<QWidget*()> window, bool exitAfter) {
-  qApp->installEventFilter(new FirstPaintFilter(std::move(window), exitAfter));
+void ReportFirstPaint(std::function<QWidget*()> window, std::function<void()> then) {
+  qApp->installEventFilter(new FirstPaintFilter(std::move(window), std::move(then)));
 }
 
 }  // namespace pennon

@@ -16,9 +16,10 @@ namespace pennon {
 double MillisecondsSinceProcessStart();
 
 // Writes "first-paint-ms N" to stderr once the first paint of the window that `window` names at
-// that moment (nullptr: none yet), or of a widget inside it, is complete. With `exitAfter`, the
-// process then ends with status 0. Installs an event filter on the
-// application, which must exist; the filter removes itself after the report.
-void ReportFirstPaint(std::function<QWidget*()> window, bool exitAfter);
+// that moment (nullptr: none yet), or of a widget inside it, is complete, and then runs `then`
+// (if given; ending the process there is the measurements' usual choice, as they need no orderly
+// shutdown). Installs an event filter on the application, which must exist; the filter removes
+// itself after the report.
+void ReportFirstPaint(std::function<QWidget*()> window, std::function<void()> then);
 
 }  // namespace pennon
