@@ -39,11 +39,11 @@ constexpr const char* kUsage =
     "understand. PENNON_TRACE=1 writes each call to the window system on standard error.\n"
     "Exit status: 0 the menu ended, 1 a run-time error. See pennon(1).\n";
 
-// What follows the first paint's report when a switch asks for it: the prefetch list written, or
-// the process ended; nothing (no report either) otherwise.
-std::function<void()> AfterFirstPaint(const std::string& programFolder) {
-  if (const char* list = std::getenv("PENNON_RECORD_PREFETCH"); list != nullptr && *list != 0) {
-    return [programFolder, path = std::string(list)] {
+// What follows the first paint's report: with a prefetch list to record (`prefetchList`, or
+// nullptr), the list written and the process ended; else the process ended if asked, or nothing.
+std::function<void()> AfterFirstPaint(const char* prefetchList, const std::string& programFolder) {
+  if (prefetchList != nullptr) {
+    return [programFolder, path = std::string(prefetchList)] {
       std::ofstream(path) << pennon::PrefetchListText(pennon::MappedFileRanges(programFolder));
       std::_Exit(0);
     };
@@ -64,11 +64,12 @@ int pennon_menu_main(int argc, char** argv) {
   }
   const pennon::Platform platform = trace ? trace->platform() : qt.platform();
   pennon::Program program(platform);
-  if (pennon::StartSwitchOn("PENNON_REPORT_FIRST_PAINT") || std::getenv("PENNON_RECORD_PREFETCH")) {
+  const char* prefetchList = std::getenv("PENNON_RECORD_PREFETCH");
+  if (pennon::StartSwitchOn("PENNON_REPORT_FIRST_PAINT") || prefetchList != nullptr) {
     pennon::Form& menuWindow = program.autoMain().form();
     pennon::ReportFirstPaint(
         [&menuWindow] { return pennon::WidgetForHandle(menuWindow.Handle("")); },
-        AfterFirstPaint(platform.runTime.ProgramFolder()));
+        AfterFirstPaint(prefetchList, platform.runTime.ProgramFolder()));
   }
   if (pennon::StartSwitchOn("PENNON_REPORT_MOVIE_FIRST_FRAME")) {
     qt.mciDevice().ReportFirstFrames(
