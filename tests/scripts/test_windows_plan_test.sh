@@ -18,6 +18,7 @@ check_plan() {
   first=$(head -n 1 <<<"$plan")
   packages=$(sed -n 's/^packages: //p' <<<"$plan")
   grep -qw wine64 <<<"$packages" || fail "no wine64 among the packages: $packages"
+  grep -qw wine64-preloader <<<"$packages" || fail "no preloader for wine64: $packages"
   grep -qx 'built and checked: x86 x64' <<<"$plan" || fail "both builds not checked:"$'\n'"$plan"
   if [[ $executes == yes ]]; then
     [[ $first == "32-bit programs: this machine executes them; the 32 and 64-bit Windows tests run" ]] ||
