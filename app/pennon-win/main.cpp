@@ -5,8 +5,6 @@
 // (and PENNON_EXIT_AFTER_FIRST_PAINT=1 ends the process right after it), for start-up
 // measurements (scripts/bench-windows).
 #include <windows.h>
-// After windows.h:
-#include <shellapi.h>
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +19,7 @@
 #include "platform/trace.h"
 #include "platform/win32/win32_first_paint.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/win32_system_dlls.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_usage.h"
 #include "startup/program.h"
@@ -61,7 +60,7 @@ bool MayAskForHelpOrVersion(std::wstring_view line) {
 bool AnsweredHelpOrVersion() {
   if (!MayAskForHelpOrVersion(GetCommandLineW())) return false;
   int count = 0;
-  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+  LPWSTR* words = pennon::Shell32Calls().CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> args;
   for (int i = 1; i < count; ++i) args.push_back(pennon::Utf8(words[i]));
   LocalFree(words);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/win32/win32_form_view.h"
+#include "platform/win32/win32_system_dlls.h"
 #include "platform/win32/win32_text.h"
 
 namespace pennon {
@@ -23,7 +24,7 @@ HRESULT TextAnswer(const std::string& text, BSTR* out) {
   *out = nullptr;
   if (text.empty()) return S_FALSE;
   const std::wstring wide = Wide(text);
-  *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  *out = Oleaut32Calls().SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -34,7 +35,7 @@ LONG ChildOf(const std::vector<std::string>& parts, std::string_view name) {
 }
 
 void SetChild(VARIANT* out, LONG child) {
-  VariantInit(out);
+  Oleaut32Calls().VariantInit(out);
   out->vt = VT_I4;
   out->lVal = child;
 }
@@ -87,8 +88,8 @@ class FormAccessible final : public IAccessible {
     if (parent == nullptr) return E_POINTER;
     *parent = nullptr;
     if (!Alive()) return CO_E_OBJNOTCONNECTED;
-    return CreateStdAccessibleObject(window_, OBJID_WINDOW, IID_IDispatch,
-                                     reinterpret_cast<void**>(parent));
+    return OleaccCalls().CreateStdAccessibleObject(window_, OBJID_WINDOW, IID_IDispatch,
+                                                   reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
     if (count == nullptr) return E_POINTER;
@@ -150,7 +151,7 @@ class FormAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
     if (out == nullptr) return E_POINTER;
-    VariantInit(out);
+    Oleaut32Calls().VariantInit(out);
     if (!Alive()) return CO_E_OBJNOTCONNECTED;
     HWND focus = GetFocus();
     if (focus != window_ && !IsChild(window_, focus)) return S_FALSE;
@@ -159,7 +160,7 @@ class FormAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override {
     if (out == nullptr) return E_POINTER;
-    VariantInit(out);
+    Oleaut32Calls().VariantInit(out);
     return Alive() ? S_FALSE : CO_E_OBJNOTCONNECTED;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
@@ -190,7 +191,7 @@ class FormAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* out) override {
     if (out == nullptr) return E_POINTER;
-    VariantInit(out);
+    Oleaut32Calls().VariantInit(out);
     const std::optional<Part> part = Find(start);
     if (!part) return Refusal();
     const LONG count = static_cast<LONG>(Parts().size());
@@ -209,7 +210,7 @@ class FormAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* out) override {
     if (out == nullptr) return E_POINTER;
-    VariantInit(out);
+    Oleaut32Calls().VariantInit(out);
     if (!Alive()) return CO_E_OBJNOTCONNECTED;
     const POINT point{x, y};
     const std::vector<std::string> parts = Parts();
@@ -334,13 +335,13 @@ Win32Accessible::Win32Accessible(Win32FormView& view, HWND window) : view_(view)
 Win32Accessible::~Win32Accessible() {
   if (object_ == nullptr) return;
   static_cast<FormAccessible*>(object_)->Detach();
-  CoDisconnectObject(object_, 0);
+  Ole32Calls().CoDisconnectObject(object_, 0);
   object_->Release();
 }
 
 LRESULT Win32Accessible::Answer(WPARAM flags) {
   if (object_ == nullptr) object_ = new FormAccessible(view_, window_);
-  return LresultFromObject(__uuidof(IAccessible), flags, object_);
+  return OleaccCalls().LresultFromObject(__uuidof(IAccessible), flags, object_);
 }
 
 }  // namespace pennon

@@ -1,11 +1,6 @@
 // The shell, sound and multimedia calls.
 #include "platform/win32/win32_calls.h"
 
-#include <windows.h>
-// After windows.h:
-#include <mmsystem.h>
-#include <shellapi.h>
-
 #include <span>
 #include <utility>
 #include <vector>
@@ -15,6 +10,7 @@
 #include "platform/wav_data.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_on_demand.h"
+#include "platform/win32/win32_system_dlls.h"
 #include "platform/win32/win32_text.h"
 
 namespace pennon {
@@ -57,16 +53,17 @@ void Win32Shell::ShellOpen(const Form& owner, const std::string& verb, const std
   UseCom();  // for the shell's handlers
   const std::wstring parametersW = Wide(parameters);
   const std::wstring directoryW = Wide(directory);
+  // A console program gets a console of its own: the terminal verb is the system's "open".
+  const std::wstring verbW = Wide(verb == kVerbTerminal ? kVerbOpen : verb);
   // The result is deliberately not examined: a launch that fails changes nothing.
-  ShellExecuteW(reinterpret_cast<HWND>(static_cast<intptr_t>(owner.Handle(""))), Wide(verb).c_str(),
-                Wide(file).c_str(), parametersW.empty() ? nullptr : parametersW.c_str(),
-                directoryW.empty() ? nullptr : directoryW.c_str(), show);
+  Shell32Calls().ShellExecuteW(reinterpret_cast<HWND>(static_cast<intptr_t>(owner.Handle(""))),
+                               verbW.c_str(), Wide(file).c_str(),
+                               parametersW.empty() ? nullptr : parametersW.c_str(),
+                               directoryW.empty() ? nullptr : directoryW.c_str(), show);
 }
 
 Win32Sound::Win32Sound(std::string programFolder, SoundCall call, ScreenWait screenWait)
-    : programFolder_(std::move(programFolder)),
-      call_(call ? call : sndPlaySoundW),
-      screenWait_(std::move(screenWait)) {}
+    : programFolder_(std::move(programFolder)), call_(call), screenWait_(std::move(screenWait)) {}
 
 void Win32Sound::PlaySoundFile(const std::string& file, int flags) {
   std::optional<Request> request = Resolve(file, flags);
@@ -101,24 +98,27 @@ std::optional<Win32Sound::Request> Win32Sound::Resolve(const std::string& file, 
 }
 
 void Win32Sound::Hand(const std::optional<Request>& request) {
-  call_(nullptr, 0);
-  if (request) call_(request->path.c_str(), request->mode);
+  // The system's call is looked up here, not at the start: the sound library loads at the first
+  // sound.
+  const SoundCall call = call_ ? call_ : WinmmCalls().sndPlaySoundW;
+  call(nullptr, 0);
+  if (request) call(request->path.c_str(), request->mode);
 }
 
 MciReply Win32Mci::SendString(const std::string& command) {
   if (OpensAnUnplayableMovie(command)) return {kMciInvalidFile, {}};
   UseCom();  // before a device's driver could start COM on this thread in another model
   std::vector<wchar_t> buffer(kMciReplyBuffer, L'\0');
-  const MCIERROR result = mciSendStringW(Wide(command).c_str(), buffer.data(),
-                                         static_cast<UINT>(buffer.size()), nullptr);
+  const MCIERROR result = WinmmCalls().mciSendStringW(Wide(command).c_str(), buffer.data(),
+                                                      static_cast<UINT>(buffer.size()), nullptr);
   if (result != 0) return {static_cast<int>(result), {}};
   return {0, Utf8(buffer.data())};
 }
 
 std::optional<std::string> Win32Mci::ErrorString(int code) {
   std::vector<wchar_t> buffer(kMciErrorTextBuffer, L'\0');
-  if (!mciGetErrorStringW(static_cast<MCIERROR>(code), buffer.data(),
-                          static_cast<UINT>(buffer.size()))) {
+  if (!WinmmCalls().mciGetErrorStringW(static_cast<MCIERROR>(code), buffer.data(),
+                                       static_cast<UINT>(buffer.size()))) {
     return std::nullopt;
   }
   return Utf8(buffer.data());

@@ -1,10 +1,7 @@
 // COM and the common controls set up at their first use.
 #include "platform/win32/win32_on_demand.h"
 
-#include <windows.h>
-// After windows.h:
-#include <commctrl.h>
-#include <ole2.h>
+#include "platform/win32/win32_system_dlls.h"
 
 namespace pennon {
 namespace {
@@ -16,13 +13,13 @@ thread_local bool comStarted = false;
 void UseCom() {
   if (comStarted) return;
   comStarted = true;
-  OleInitialize(nullptr);
+  Ole32Calls().OleInitialize(nullptr);
 }
 
 void EndCom() {
   if (!comStarted) return;
   comStarted = false;
-  OleUninitialize();
+  Ole32Calls().OleUninitialize();
 }
 
 void UseCommonControls() {
@@ -30,7 +27,7 @@ void UseCommonControls() {
   if (registered) return;
   registered = true;
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
+  Comctl32Calls().InitCommonControlsEx(&controls);
 }
 
 }  // namespace pennon

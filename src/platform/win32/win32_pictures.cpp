@@ -15,6 +15,7 @@
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_on_demand.h"
 #include "platform/win32/win32_resources.h"
+#include "platform/win32/win32_system_dlls.h"
 #include "platform/win32/win32_text.h"
 
 namespace pennon {
@@ -49,13 +50,14 @@ IPicture* Decode(const std::string& bytes) {
   std::copy(bytes.begin(), bytes.end(), static_cast<char*>(GlobalLock(memory)));
   GlobalUnlock(memory);
   IStream* stream = nullptr;
-  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+  if (FAILED(Ole32Calls().CreateStreamOnHGlobal(memory, TRUE, &stream))) {
     GlobalFree(memory);
     return nullptr;
   }
   IPicture* picture = nullptr;
-  const HRESULT result = OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE,
-                                        IID_IPicture, reinterpret_cast<void**>(&picture));
+  const HRESULT result =
+      Oleaut32Calls().OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
+                                     reinterpret_cast<void**>(&picture));
   stream->Release();
   return SUCCEEDED(result) ? picture : nullptr;
 }

@@ -12,10 +12,10 @@ namespace {
 
 // A system DLL that is not on Windows' list of known DLLs is otherwise looked for first in the
 // program's own folder and the current one, which on a downloaded image or a shared stick anyone
-// may write to. Pennon delay-loads those it uses (winmm, comctl32, oleacc) and the known ones
-// that the first paint does not need (ole32, oleaut32, shell32), so this is in force before they
-// load. Windows 7 without its 2011 loader update lacks the call: there the
-// current folder at least is left out.
+// may write to. The program loads those it calls from the system folder itself
+// (win32_system_dlls.h); this covers the DLLs that the system's own code loads on its behalf
+// (a device's driver, the shell's handlers). Windows 7 without its 2011 loader update lacks the
+// call: there the current folder at least is left out.
 void LoadDllsFromSystemFolderOnly() {
   using SetDefaultDllDirectoriesCall = BOOL(WINAPI*)(DWORD);
   const auto setDefault = reinterpret_cast<SetDefaultDllDirectoriesCall>(reinterpret_cast<void*>(
