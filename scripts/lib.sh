@@ -92,14 +92,22 @@ PENNON_WINE64=/usr/lib/wine/wine64
 # Makes a fresh Wine prefix in folder $1 for the X server in DISPLAY and exports WINEPREFIX
 # (and WINEDEBUG, WINEDLLOVERRIDES) for the Wine calls that follow. The prefix is made by the
 # 64-bit loader; where 32-bit programs run, it sets up their part too. Its server stays up between
-# the many short processes run in it (a cold start takes seconds) until stop_wine. Closed windows
-# go at once; the fonts the designs name map to their metric twins.
+# the many short processes run in it (a cold start takes seconds) until stop_wine; it is started
+# with no pipe of ours to keep open. Closed windows go at once; a program that crashes ends at
+# once with Wine's backtrace on its standard error, instead of waiting in a crash dialog that
+# nobody answers; the fonts the designs name map to their metric twins.
 start_wine() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  timeout 300 "$PENNON_WINE64" wineboot -i
+  # The server that wineboot starts keeps the descriptors it is given: a log file, never ours.
+  timeout 300 "$PENNON_WINE64" wineboot -i </dev/null >"$1.log" 2>&1 || {
+    cat "$1.log" >&2
+    return 1
+  }
   timeout 120 wineserver -w
-  timeout 30 wineserver -p
+  timeout 30 wineserver -p </dev/null >>"$1.log" 2>&1
   timeout 60 "$PENNON_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+  timeout 60 "$PENNON_WINE64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
+    /t REG_DWORD /d 0 /f >/dev/null
   local face
   for face in "Arial=Liberation Sans" "Times New Roman=Liberation Serif" \
     "Courier New=Liberation Mono" "Tahoma=DejaVu Sans"; do

@@ -2,7 +2,8 @@
 # scripts/test-windows --plan, on this machine's own answer and with the 32-bit probe made to
 # answer no: a machine that cannot execute 32-bit programs installs no i386 package, still
 # builds and checks both Windows builds, runs the 64-bit tests and says why the 32-bit ones did
-# not run. The path of such machines is thereby tried on every machine.
+# not run. The path of such machines is thereby tried on every machine. A probe that cannot run
+# for another reason (a temporary folder mounted noexec) ends the run instead of reading as no.
 #   test_windows_plan_test.sh SOURCE_DIR
 set -euo pipefail
 script=$1/scripts/test-windows
@@ -49,3 +50,14 @@ else
   check_plan "$plan" no
   echo "this machine cannot execute 32-bit programs"
 fi
+
+# A noexec temporary folder, in a mount namespace of this test's own: the probe's "Permission
+# denied" is no answer about the kernel.
+status=0
+# shellcheck disable=SC2016 # expanded by the inner shell
+out=$(unshare --map-root-user --mount bash -c 'dir=$(mktemp -d) &&
+  mount -t tmpfs -o noexec tmpfs "$dir" && TMPDIR=$dir "$0" --plan' "$script" 2>&1) || status=$?
+[[ $status -ne 0 ]] || fail "a noexec temporary folder read as an answer:"$'\n'"$out"
+grep -q 'the 32-bit probe .* failed with status 126: .*Permission denied' <<<"$out" ||
+  fail "the probe's failure not named:"$'\n'"$out"
+! grep -q '^packages:' <<<"$out" || fail "a plan made after the probe failed:"$'\n'"$out"

@@ -66,8 +66,13 @@ EOF
 )
 mapfile -t commands < <(grep -Ev '^[[:space:]]*(#|$)' <<<"$events")
 
+# Its output goes through a file, not straight into a pipe: a Wine server that the call started
+# would keep the pipe open for good, and a command substitution would never end.
 wine_call() {
-  timeout 60 "$wine64" "$@" </dev/null
+  local status=0
+  timeout 60 "$wine64" "$@" </dev/null >"$work/wine-call.txt" || status=$?
+  cat "$work/wine-call.txt"
+  return "$status"
 }
 
 fail() {
