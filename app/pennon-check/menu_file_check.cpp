@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "base/path_rules.h"
-#include "encoding_check.h"
 #include "checker_text.h"
+#include "encoding_check.h"
 #include "key_suggestion.h"
 #include "mainwindow/command_launch.h"
 #include "medium_reference.h"
