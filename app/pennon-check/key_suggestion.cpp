@@ -11,11 +11,11 @@ namespace {
 
 std::vector<std::string> AllKeys() {
   std::vector<std::string> keys;
-  for (int k = 0; k <= static_cast<int>(WindowKey::MakerWeb); ++k) {
+  for (int k = 0; k <= static_cast<int>(kLastWindowKey); ++k) {
     keys.emplace_back(WindowKeyText(static_cast<WindowKey>(k)));
   }
   for (int button = 1; button <= kButtonCount; ++button) {
-    for (int f = 0; f <= static_cast<int>(ButtonField::ExitOnClick); ++f) {
+    for (int f = 0; f <= static_cast<int>(kLastButtonField); ++f) {
       std::string key = ButtonKeyText(button, static_cast<ButtonField>(f));
       if (!key.empty()) keys.push_back(std::move(key));
     }

@@ -58,7 +58,7 @@ class DryRunUi : public ForwardingUi {
 class DryRunShell : public Shell {
  public:
   DryRunShell(DiscRunTime& disc, Log& log) : disc_(disc), log_(log) {}
-  void ShellOpen(const Form&, const std::string&, const std::string& file, const std::string&,
+  void ShellOpen(const Form&, const std::string& verb, const std::string& file, const std::string&,
                  const std::string&, int) override {
     const Reference where = Locate(disc_, file);
     switch (where.place) {
@@ -73,7 +73,8 @@ class DryRunShell : public Shell {
         return;
       case Place::Medium:
         log_.push_back("opens " + ShownPath(where.file.hostPath) +
-                       (where.file.presence == Presence::Missing ? " (missing)" : ""));
+                       (where.file.presence == Presence::Missing ? " (missing)" : "") +
+                       (verb == kVerbTerminal ? ", a program in the desktop's terminal" : ""));
         return;
     }
   }

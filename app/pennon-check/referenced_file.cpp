@@ -1,7 +1,6 @@
 #include "referenced_file.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "checker_text.h"
 #include "mainwindow/command_launch.h"
@@ -9,6 +8,7 @@
 #include "menu_file_check.h"
 #include "menufile/utf8_text.h"
 #include "platform/host_file.h"
+#include "platform/program_file.h"
 #include "platform/wav_data.h"
 
 namespace pennon {
@@ -24,18 +24,6 @@ bool PlayableWav(const std::string& hostPath) {
   return bytes &&
          DecodeWav(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))
              .has_value();
-}
-
-// A Linux program: an ELF executable or a script that names its interpreter.
-bool IsLinuxProgram(const std::string& hostPath) {
-  std::ifstream in(hostPath, std::ios::binary);
-  char head[4] = {};
-  in.read(head, sizeof head);
-  const std::string_view bytes(head, static_cast<std::size_t>(in.gcount()));
-  return bytes.starts_with(
-             "\x7F"
-             "ELF") ||
-         bytes.starts_with("#!");
 }
 
 bool LacksExecBit(const std::string& hostPath) {
@@ -74,7 +62,8 @@ std::vector<Finding> CheckNamedFile(DiscRunTime& disc, FileUse use, const std::s
                                                    "WAVE with PCM or floating-point samples): it "
                                                    "stays silent"});
   }
-  if (use == FileUse::Opened && IsLinuxProgram(found.hostPath) && LacksExecBit(found.hostPath)) {
+  if (use == FileUse::Opened && IsProgramHead(HostFileHead(found.hostPath)) &&
+      LacksExecBit(found.hostPath)) {
     findings.push_back({Severity::Warning, named + " is a program without its exec bit: Linux "
                                                    "opens it as a document instead of running it "
                                                    "(chmod +x, and keep the bit on the medium)"});

@@ -267,7 +267,7 @@ class WindowChecker {
   }
 
   void DefaultSounds(Program& program, const Form& form) {
-    AutoMainSettings& settings = program.autoMain().settings();
+    const AutoMainSettings& settings = program.autoMain().settings();
     if (!settings.PlaySound) return;
     const MenuButton defaults;
     struct Use {

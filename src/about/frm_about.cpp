@@ -135,7 +135,7 @@ void FrmAbout::Click(std::string_view control) {
     form_->Unload();
   } else if (control == "lblProduct" || control == "lblURL" || control == "lblCopyright") {
     const std::string target = PropText(form_->Get(control, Prop::Tag));
-    platform_.shell.ShellOpen(*form_, "Open", target, "", platform_.runTime.ProgramFolder(), 1);
+    platform_.shell.ShellOpen(*form_, kVerbOpen, target, "", platform_.runTime.ProgramFolder(), 1);
   }
 }
 

@@ -110,7 +110,8 @@ void FrmAboutCD::Click(std::string_view control) {
   if (control == "Command1") {
     form_->Unload();
   } else if (control == kLink) {
-    platform_.shell.ShellOpen(*form_, "Open", MakerLink, "", platform_.runTime.ProgramFolder(), 1);
+    platform_.shell.ShellOpen(*form_, kVerbOpen, MakerLink, "", platform_.runTime.ProgramFolder(),
+                              1);
     platform_.sound.PlaySoundFile("click.wav", 1);
   }
 }

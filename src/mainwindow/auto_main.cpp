@@ -12,7 +12,8 @@ std::optional<int> NumberAfter(std::string_view control, std::string_view prefix
   const std::string_view digits = control.substr(prefix.size());
   int n = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (ec != std::errc() || end != digits.data() + digits.size() || n < 1 || n > 12) {
+  if (ec != std::errc() || end != digits.data() + digits.size() || n < 1 ||
+      n > kCommandButtonCount) {
     return std::nullopt;
   }
   return n;

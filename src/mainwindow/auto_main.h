@@ -28,7 +28,7 @@ class AutoMain : public FormEvents {
   AutoMain(const Platform& platform, AutoRunState& autoRun, AutoMainPeers peers);
 
   Form& form() { return *form_; }
-  AutoMainSettings& settings() { return settings_; }
+  const AutoMainSettings& settings() const { return settings_; }
 
   // Events, routed by control name to the handlers below.
   void Load() override;

@@ -14,7 +14,7 @@ void AutoMain::ClickFeedback(int n) {
   if (settings_.UnderLine) form_->SetUnderline(label, false);
   settings_.CurrentSound = record.clicksound;
   if (settings_.PlaySound) {
-    platform_.sound.PlaySoundFile(settings_.CurrentSound, settings_.SoundFlags);
+    platform_.sound.PlaySoundFile(settings_.CurrentSound, kSndAsync);
     settings_.hover.OverSoundPlayed = true;
   }
 }
@@ -22,8 +22,9 @@ void AutoMain::ClickFeedback(int n) {
 void AutoMain::ButtonClick(int n) {
   ClickFeedback(n);
   const std::string command = settings_.button(n).command;
+  const bool inTerminal = settings_.button(n).terminal;
   if (HasPathPrefix(command)) {
-    LaunchCommand(platform_, *form_, command);
+    LaunchCommand(platform_, *form_, command, inTerminal);
   } else if (LeftChars(command, 8) == "SETFILE=") {
     autoRun_.CurrentMenuFile =
         ChooseLanguageVariant(platform_.runTime, MidChars(command, 9), autoRun_.Languages);
@@ -32,7 +33,7 @@ void AutoMain::ButtonClick(int n) {
   } else if (LeftChars(command, 6) == "alert:") {
     platform_.ui.MsgBox(MidChars(command, 7), kMbOk, "");
   } else {
-    LaunchCommand(platform_, *form_, command);
+    LaunchCommand(platform_, *form_, command, inTerminal);
   }
   // After a switch of menu file this is the flag the reloaded window holds.
   if (settings_.button(n).exitonclick) platform_.runTime.End();

@@ -31,7 +31,7 @@ const FormDesign& AutoMainDesign() {
     form.controls.push_back(title);
 
     const FontSpec buttonFont{"Arial", 20.25};
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= kCommandButtonCount; ++n) {
       double left = 360, width = 3735;
       int row = n - 1;  // the six buttons of the left column
       if (n >= 7 && n <= 9) {
@@ -68,7 +68,7 @@ const FormDesign& AutoMainDesign() {
     form.controls.push_back(movie);
 
     MenuDesign file{kFileMenu, "&File", false, {}};
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kCommandButtonCount; ++n)
       file.items.push_back({ButtonMenuItem(n), ButtonMenuItem(n), true});
     file.items.push_back({"", "", true});
     file.items.push_back({"Exit", "E&xit", true});

@@ -20,4 +20,11 @@ inline constexpr const char* kMovieBox = "AviMovieBox";
 inline constexpr const char* kFileMenu = "File";
 inline constexpr const char* kHelpMenu = "Help";
 
+// The window's height, in twips, that ShowMenus=True sets to make room for the menu bar.
+inline constexpr double kHeightWithMenus = 6645;
+// How far above the window's bottom edge the version label is placed at each start, in twips:
+// the frame and caption, and the menu bar where it shows.
+inline constexpr double kVersionLabelRise = 780;
+inline constexpr double kVersionLabelRiseWithMenus = 1000;
+
 }  // namespace pennon

@@ -17,7 +17,8 @@ void WarnBadExitCommand(Ui& ui) {
 }  // namespace
 
 void AutoMain::LaunchCloseCommand() {
-  if (!settings_.RunOnClose.empty()) LaunchCommand(platform_, *form_, settings_.RunOnClose);
+  if (!settings_.RunOnClose.empty())
+    LaunchCommand(platform_, *form_, settings_.RunOnClose, settings_.RunOnCloseTerminal);
 }
 
 void AutoMain::ExitButtonClick() {

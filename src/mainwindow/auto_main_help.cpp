@@ -21,7 +21,7 @@ void AutoMain::KeyDown(std::string_view /*control*/, Key /*key*/) {
 
 void AutoMain::VersionClick() {
   settings_.CurrentSound = "click.wav";
-  platform_.sound.PlaySoundFile(settings_.CurrentSound, settings_.SoundFlags);
+  platform_.sound.PlaySoundFile(settings_.CurrentSound, kSndAsync);
   ResetVersionLabel();
 }
 
@@ -34,7 +34,7 @@ void AutoMain::HelpClick(std::string_view item) {
     peers_.aboutCD.Show(ShowMode::Modal, form_.get());
   } else if (item == "VisitOnline") {
     ResetVersionLabel();
-    platform_.shell.ShellOpen(*form_, "Open", std::string(kMakerWebAddress), "",
+    platform_.shell.ShellOpen(*form_, kVerbOpen, std::string(kMakerWebAddress), "",
                               platform_.runTime.ProgramFolder(), 1);
   }
 }

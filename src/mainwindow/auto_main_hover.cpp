@@ -9,7 +9,7 @@ void AutoMain::ButtonHover(int n) {
   HoverState& hover = settings_.hover;
   settings_.CurrentSound = record.oversound;
   if (!hover.OverSoundPlayed && settings_.PlaySound) {
-    platform_.sound.PlaySoundFile(settings_.CurrentSound, settings_.SoundFlags);
+    platform_.sound.PlaySoundFile(settings_.CurrentSound, kSndAsync);
     hover.OverSoundPlayed = true;
   }
   if (hover.HighlightShown) return;
@@ -28,7 +28,7 @@ void AutoMain::BackgroundMove() {
   hover.HighlightShown = false;
   hover.OverSoundPlayed = false;
   if (!hover.BgSoundStarted) {
-    platform_.sound.PlaySoundFile(settings_.BgSoundFile, settings_.BgSoundFlags);
+    platform_.sound.PlaySoundFile(settings_.BgSoundFile, kSndLoop);
     hover.BgSoundStarted = true;
   }
   for (int n = 1; n <= kButtonCount; ++n) {
@@ -43,7 +43,7 @@ void AutoMain::VersionHover() {
   HoverState& hover = settings_.hover;
   settings_.CurrentSound = "over.wav";
   if (!hover.OverSoundPlayed) {
-    platform_.sound.PlaySoundFile(settings_.CurrentSound, settings_.SoundFlags);
+    platform_.sound.PlaySoundFile(settings_.CurrentSound, kSndAsync);
     hover.OverSoundPlayed = true;
   }
   if (!hover.HighlightShown) {

@@ -129,6 +129,9 @@ void AutoMain::ApplyButtonKey(const KeyMatch& match) {
     case ButtonField::ExitOnClick:
       if (ExitFlagIsTrue(v)) record.exitonclick = true;
       break;
+    case ButtonField::Terminal:
+      record.terminal = SwitchIsTrue(v);
+      break;
   }
 }
 
@@ -186,7 +189,7 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       if (SwitchIsTrue(v)) {
         form_->SetBool(kFileMenu, Prop::Visible, true);
         form_->SetBool(kHelpMenu, Prop::Visible, true);
-        SetMeasure("", Prop::Height, 6645);
+        SetMeasure("", Prop::Height, kHeightWithMenus);
       }
       break;
     case WindowKey::MeHeight:
@@ -212,13 +215,13 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
     case WindowKey::WelcomeSound:
       if (auto file = SwitchWithFile(v)) {
         settings_.CurrentSound = *file;
-        platform_.sound.PlaySoundFile(settings_.CurrentSound, settings_.SoundFlags);
+        platform_.sound.PlaySoundFile(settings_.CurrentSound, kSndAsync);
       }
       break;
     case WindowKey::BgSound:
       if (auto file = SwitchWithFile(v)) {
         settings_.BgSoundFile = *file;
-        platform_.sound.PlaySoundFile(settings_.BgSoundFile, settings_.BgSoundFlags);
+        platform_.sound.PlaySoundFile(settings_.BgSoundFile, kSndLoop);
       }
       break;
     case WindowKey::WelcomeNote:
@@ -250,6 +253,12 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       break;
     case WindowKey::RunOnClose:
       settings_.RunOnClose = v;
+      break;
+    case WindowKey::RunOnOpenTerminal:
+      settings_.RunOnOpenTerminal = SwitchIsTrue(v);
+      break;
+    case WindowKey::RunOnCloseTerminal:
+      settings_.RunOnCloseTerminal = SwitchIsTrue(v);
       break;
     case WindowKey::SplashHeight:
     case WindowKey::SplashWidth:

@@ -1,16 +1,17 @@
 #include "mainwindow/auto_main_settings.h"
 
+#include <utility>
+
 namespace pennon {
 
 void AutoMainSettings::ResetForLoad() {
   for (MenuButton& b : buttons) {
-    const std::string command = b.command;
-    b = MenuButton{};
-    b.command = command;
+    MenuButton fresh;
+    fresh.command = std::move(b.command);
+    fresh.terminal = b.terminal;
+    b = std::move(fresh);
   }
   CurrentSound = "over.wav";
-  SoundFlags = 1;
-  BgSoundFlags = 8;
   UnderLine = true;
   HighLight = false;
   PlaySound = true;

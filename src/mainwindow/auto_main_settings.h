@@ -17,6 +17,7 @@ struct MenuButton {
   std::string clicksound = "click.wav";
   std::string command;  // not reset by a load
   bool exitonclick = false;
+  bool terminal = false;  // the command's program runs in the desktop's terminal; kept as command
 };
 
 // The flags that make hover feedback happen once per visit.
@@ -30,8 +31,6 @@ struct AutoMainSettings {
   // Buttons 1 to 12 and the exit button (13), indexed from 1.
   std::array<MenuButton, kButtonCount + 1> buttons;
   std::string CurrentSound = "over.wav";
-  int SoundFlags = 1;
-  int BgSoundFlags = 8;
   std::string BgSoundFile;
   bool UnderLine = true;
   bool HighLight = false;
@@ -44,8 +43,11 @@ struct AutoMainSettings {
   std::string MovieFile;
   std::string RunOnOpen;
   std::string RunOnClose;
+  bool RunOnOpenTerminal = false;
+  bool RunOnCloseTerminal = false;
 
   MenuButton& button(int n) { return buttons[static_cast<std::size_t>(n)]; }
+  const MenuButton& button(int n) const { return buttons[static_cast<std::size_t>(n)]; }
 
   // What every load resets; everything else keeps what earlier menu files gave it.
   void ResetForLoad();

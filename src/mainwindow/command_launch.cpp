@@ -20,8 +20,10 @@ std::string CommandTarget(const std::string& command, RunTime& runTime) {
   return HasPathPrefix(command) ? ResolveCommandPath(command, runTime) : command;
 }
 
-void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command) {
-  platform.shell.ShellOpen(owner, "Open", CommandTarget(command, platform.runTime), "",
+void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command,
+                   bool inTerminal) {
+  platform.shell.ShellOpen(owner, inTerminal ? kVerbTerminal : kVerbOpen,
+                           CommandTarget(command, platform.runTime), "",
                            platform.runTime.ProgramFolder(), 1);
 }
 

@@ -19,7 +19,9 @@ std::string ResolveCommandPath(const std::string& command, RunTime& runTime);
 std::string CommandTarget(const std::string& command, RunTime& runTime);
 
 // Opens a command through the shell: a "path+" or "root+" command resolved first, any other text
-// as written; the program's folder is the working directory. Never waits, reports nothing.
-void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command);
+// as written; the program's folder is the working directory. With `inTerminal`, a program runs in
+// the desktop's terminal window (the shell's "Terminal" verb). Never waits, reports nothing.
+void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command,
+                   bool inTerminal = false);
 
 }  // namespace pennon

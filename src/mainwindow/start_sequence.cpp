@@ -11,14 +11,16 @@ void AutoMain::StartSequence() {
   form_->ShowModeless();
   const double height = form_->GetNumber("", Prop::Height);
   const bool menusShown = form_->GetBool(kFileMenu, Prop::Visible);
-  form_->SetNumber(kVersionLabel, Prop::Top, height - (menusShown ? 1000 : 780));
+  form_->SetNumber(kVersionLabel, Prop::Top,
+                   height - (menusShown ? kVersionLabelRiseWithMenus : kVersionLabelRise));
   // Drawn now, so that the menu is on screen while the intro movie opens and plays.
   form_->Refresh("");
   if (settings_.PlayIntroMovie) {
     form_->SetBool(kMovieBox, Prop::Visible, true);
     MovieBoxDblClick();
   }
-  if (!settings_.RunOnOpen.empty()) LaunchCommand(platform_, *form_, settings_.RunOnOpen);
+  if (!settings_.RunOnOpen.empty())
+    LaunchCommand(platform_, *form_, settings_.RunOnOpen, settings_.RunOnOpenTerminal);
 }
 
 void AutoMain::MovieBoxDblClick() {

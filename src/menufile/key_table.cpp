@@ -59,6 +59,8 @@ constexpr std::array kWindowKeys = {
     WindowKeyInfo{WindowKey::Maker, "Maker=", KeySyntax::Text},
     WindowKeyInfo{WindowKey::MakerURL, "MakerURL=", KeySyntax::Text},
     WindowKeyInfo{WindowKey::MakerWeb, "MakerWeb=", KeySyntax::Text},
+    WindowKeyInfo{WindowKey::RunOnOpenTerminal, "RunOnOpen.terminal=", KeySyntax::Switch},
+    WindowKeyInfo{WindowKey::RunOnCloseTerminal, "RunOnClose.terminal=", KeySyntax::Switch},
 };
 
 struct ButtonFieldInfo {
@@ -84,6 +86,7 @@ constexpr std::array kButtonFields = {
     ButtonFieldInfo{ButtonField::FontSize, "fontsize", KeySyntax::FontSize},
     ButtonFieldInfo{ButtonField::Visible, "visible", KeySyntax::HideSwitch},
     ButtonFieldInfo{ButtonField::ExitOnClick, "exitonclick", KeySyntax::ExitFlag},
+    ButtonFieldInfo{ButtonField::Terminal, "terminal", KeySyntax::Switch},
 };
 
 // Both tables are indexed by their enumeration.

@@ -23,23 +23,30 @@ enum class KeySyntax {
   HavePicture,  // the item ends with "True"
 };
 
-// Keys that are not button keys.
+// Keys that are not button keys, several a line as they belong together.
+// clang-format off
 enum class WindowKey {
   Title, TitleTop, TitleHeight, TitleWidth, TitleLeft, TitleFontFace, TitleFontSize,
   BigBanText, BigBanColor, BigBanAlign, ShowMenus, MeHeight, MeWidth, FullScreen,
   MainHavePicture, MainBackPicture, ShowSplash, WelcomeNote, WelcomeSound, BgSound,
   PlayIntroMovie, MovieTop, MovieLeft, UnderLine, HighLight, PlaySound, RunOnOpen, RunOnClose,
   SplashHeight, SplashWidth, SplashTextHeight, SplashTextWidth, SplashTextTop, SplashTextLeft,
-  SplashPic, SplashText, Maker, MakerURL, MakerWeb,
+  SplashPic, SplashText, Maker, MakerURL, MakerWeb, RunOnOpenTerminal, RunOnCloseTerminal,
 };
 
 // The suffixes of button keys.
 enum class ButtonField {
   Caption, Command, Length, Height, Left, Top, Color, HighColor, OverSound, ClickSound,
-  ToolTip, FontFace, FontSize, Visible, ExitOnClick,
+  ToolTip, FontFace, FontSize, Visible, ExitOnClick, Terminal,
 };
+// clang-format on
+
+// The last of each enumeration, for those that list every key.
+inline constexpr WindowKey kLastWindowKey = WindowKey::RunOnCloseTerminal;
+inline constexpr ButtonField kLastButtonField = ButtonField::Terminal;
 
 // Buttons 1 to 12 are the command buttons; 13 is the exit button.
+inline constexpr int kCommandButtonCount = 12;
 inline constexpr int kButtonCount = 13;
 inline constexpr int kExitButton = 13;
 

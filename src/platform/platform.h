@@ -62,6 +62,13 @@ class RunTime {
   [[noreturn]] virtual void Fail(const RuntimeError& error) = 0;
 };
 
+// The verbs of ShellOpen: "Open" opens with the file's handler; "Terminal" does the same, but a
+// program that the machine starts itself runs in a terminal window of the desktop, so that what
+// it writes and asks reaches the user. Windows gives a console program its console anyway: there
+// both are the system's "open".
+inline constexpr const char* kVerbOpen = "Open";
+inline constexpr const char* kVerbTerminal = "Terminal";
+
 class Shell {
  public:
   virtual ~Shell() = default;

@@ -9,8 +9,8 @@
 namespace pennon {
 namespace {
 
-constexpr int kWindowKeyCount = static_cast<int>(WindowKey::MakerWeb) + 1;
-constexpr int kButtonFieldCount = static_cast<int>(ButtonField::ExitOnClick) + 1;
+constexpr int kWindowKeyCount = static_cast<int>(kLastWindowKey) + 1;
+constexpr int kButtonFieldCount = static_cast<int>(kLastButtonField) + 1;
 
 std::vector<std::string> AllKeys() {
   std::vector<std::string> keys;
@@ -82,6 +82,8 @@ TEST(KeyTable, WindowKeysMatchWithTheirSyntax) {
        "http://acme.example/"},
       {"MakerWeb=http://acme.example/", WindowKey::MakerWeb, KeySyntax::Text,
        "http://acme.example/"},
+      {"RunOnOpen.terminal=True", WindowKey::RunOnOpenTerminal, KeySyntax::Switch, "True"},
+      {"RunOnClose.terminal=False", WindowKey::RunOnCloseTerminal, KeySyntax::Switch, "False"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -89,7 +91,7 @@ TEST(KeyTable, WindowKeysMatchWithTheirSyntax) {
     ASSERT_TRUE(match.has_value());
     EXPECT_FALSE(match->isButton);
     EXPECT_EQ(match->windowKey, c.key);
-    EXPECT_EQ(match->key, WindowKeyText(c.key));
+    EXPECT_EQ(match->key, c.item.substr(0, c.item.find('=') + 1));
     EXPECT_EQ(match->syntax, c.syntax);
     EXPECT_EQ(match->value, c.value);
   }
@@ -127,6 +129,8 @@ TEST(KeyTable, ButtonKeysMatchWithTheirSyntax) {
        "ExitConfirm"},
       {"ExitButton1.exitonclick=trueX", kExitButton, ButtonField::ExitOnClick, KeySyntax::ExitFlag,
        "trueX"},
+      {"CommandButton9.terminal=True", 9, ButtonField::Terminal, KeySyntax::Switch, "True"},
+      {"ExitButton1.terminal=True", kExitButton, ButtonField::Terminal, KeySyntax::Switch, "True"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -135,7 +139,7 @@ TEST(KeyTable, ButtonKeysMatchWithTheirSyntax) {
     EXPECT_TRUE(match->isButton);
     EXPECT_EQ(match->button, c.button);
     EXPECT_EQ(match->field, c.field);
-    EXPECT_EQ(match->key, ButtonKeyText(c.button, c.field));
+    EXPECT_EQ(match->key, c.item.substr(0, c.item.find('=') + 1));
     EXPECT_EQ(match->syntax, c.syntax);
     EXPECT_EQ(match->value, c.value);
   }
@@ -162,6 +166,8 @@ TEST(KeyTable, OtherItemsMatchNoKey) {
            "ExitButton1.visible=False",
            "ExitButton2.caption=x",
            "ExitButton.caption=x",
+           "RunOnOpen.Terminal=True",
+           "CommandButton1.Terminal=True",
        }) {
     SCOPED_TRACE(item);
     EXPECT_FALSE(MatchKey(item).has_value());
@@ -170,8 +176,8 @@ TEST(KeyTable, OtherItemsMatchNoKey) {
 
 TEST(KeyTable, EveryKeyIsInTheTableAndNoneBeginsAnother) {
   const std::vector<std::string> keys = AllKeys();
-  // 39 window keys, 15 for each command button, 14 for the exit button (it has no "visible").
-  EXPECT_EQ(keys.size(), 39u + 12u * 15u + 14u);
+  // 41 window keys, 16 for each command button, 15 for the exit button (it has no "visible").
+  EXPECT_EQ(keys.size(), 41u + 12u * 16u + 15u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);

@@ -7,9 +7,12 @@
 
 namespace pennon {
 
-// An address (a scheme of two or more letters and a colon) and any existing file that is no
-// executable go to the desktop's handler (xdg-open); an executable file is started directly in the
-// given working directory. Missing files and failed starts are ignored.
+// An address (a scheme of two or more letters and a colon) and any existing file that the machine
+// does not start itself go to the desktop's handler (xdg-open), as documents; an executable file
+// that is a script naming its interpreter or an ELF program for this machine
+// (platform/program_file.h) is started directly in the given working directory. A Windows
+// installer therefore reaches the desktop, which offers Wine or says that nothing opens it,
+// instead of failing unseen. Missing files and failed starts are ignored.
 class QtShell : public Shell {
  public:
   explicit QtShell(const PathMapper& paths) : paths_(paths) {}
