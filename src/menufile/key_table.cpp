@@ -160,7 +160,10 @@ std::string_view WindowKeyText(WindowKey key) {
 
 std::string ButtonKeyText(int button, ButtonField field) {
   if (button < 1 || button > kButtonCount) return {};
-  if (button == kExitButton && field == ButtonField::Visible) return {};
+  // The exit button cannot be hidden, and its command is Exit or ExitConfirm, never a program.
+  if (button == kExitButton && (field == ButtonField::Visible || field == ButtonField::Terminal)) {
+    return {};
+  }
   const std::string prefix =
       button == kExitButton ? "ExitButton1." : "CommandButton" + std::to_string(button) + ".";
   return prefix + std::string(kButtonFields[static_cast<std::size_t>(field)].suffix) + "=";

@@ -64,7 +64,8 @@ struct KeyMatch {
 std::optional<KeyMatch> MatchKey(std::string_view item);
 
 std::string_view WindowKeyText(WindowKey key);
-// "CommandButton7.caption=", "ExitButton1.command=", ...; empty for the exit button's "visible".
+// "CommandButton7.caption=", "ExitButton1.command=", ...; empty for the exit button's "visible" and
+// "terminal".
 std::string ButtonKeyText(int button, ButtonField field);
 
 // The key matching rules for one known key.

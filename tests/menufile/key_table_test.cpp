@@ -130,7 +130,6 @@ TEST(KeyTable, ButtonKeysMatchWithTheirSyntax) {
       {"ExitButton1.exitonclick=trueX", kExitButton, ButtonField::ExitOnClick, KeySyntax::ExitFlag,
        "trueX"},
       {"CommandButton9.terminal=True", 9, ButtonField::Terminal, KeySyntax::Switch, "True"},
-      {"ExitButton1.terminal=True", kExitButton, ButtonField::Terminal, KeySyntax::Switch, "True"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -167,6 +166,7 @@ TEST(KeyTable, OtherItemsMatchNoKey) {
            "ExitButton2.caption=x",
            "ExitButton.caption=x",
            "RunOnOpen.Terminal=True",
+           "ExitButton1.terminal=True",
            "CommandButton1.Terminal=True",
        }) {
     SCOPED_TRACE(item);
@@ -176,8 +176,9 @@ TEST(KeyTable, OtherItemsMatchNoKey) {
 
 TEST(KeyTable, EveryKeyIsInTheTableAndNoneBeginsAnother) {
   const std::vector<std::string> keys = AllKeys();
-  // 41 window keys, 16 for each command button, 15 for the exit button (it has no "visible").
-  EXPECT_EQ(keys.size(), 41u + 12u * 16u + 15u);
+  // 41 window keys, 16 for each command button, 14 for the exit button (it has no "visible" and
+  // no "terminal").
+  EXPECT_EQ(keys.size(), 41u + 12u * 16u + 14u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);

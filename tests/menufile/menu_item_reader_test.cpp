@@ -102,7 +102,7 @@ void ExpectInputPastEnd(const std::string& name, const std::string& bytes,
     ADD_FAILURE() << "no error raised";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.number(), 62);
-    EXPECT_EQ(error.description(), RuntimeError::InputPastEnd(kPath).description());
+    EXPECT_EQ(error.description(), std::string("Input past end of file: ") + kPath);
   }
   EXPECT_EQ(items, itemsBefore);
 }
