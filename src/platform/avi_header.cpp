@@ -34,8 +34,34 @@ std::optional<std::array<std::uint32_t, 10>> AviMainHeader(std::string_view byte
   return fields;
 }
 
+constexpr std::uint64_t kMaxMicroseconds = std::numeric_limits<std::int64_t>::max();
+
 // The offsets in a stream header ("strh") after its eight bytes of chunk header.
-constexpr std::size_t kStreamType = 0, kStreamScale = 20, kStreamRate = 24;
+constexpr std::size_t kStreamType = 0, kStreamScale = 20, kStreamRate = 24, kStreamLength = 32;
+
+// The length of the longest stream whose header lies in the header list (before the movie
+// list), in microseconds: its length in units of scale / rate seconds.
+std::uint64_t LongestStream(std::string_view bytes) {
+  const std::string_view headers = bytes.substr(0, bytes.find("movi"));
+  std::uint64_t longest = 0;
+  for (std::size_t at = headers.find("strh"); at != std::string_view::npos;
+       at = headers.find("strh", at + 4)) {
+    const std::size_t fields = at + 8;
+    if (fields + kStreamLength + 4 > headers.size()) break;
+    const std::uint64_t rate = LittleEndianAt(headers, fields + kStreamRate, 4);
+    if (rate == 0) continue;
+    // Length and scale hold 32 bits each, so their product fits; whole seconds beyond the
+    // signed range of microseconds are capped there.
+    const std::uint64_t units = std::uint64_t{LittleEndianAt(headers, fields + kStreamLength, 4)} *
+                                LittleEndianAt(headers, fields + kStreamScale, 4);
+    const std::uint64_t seconds = units / rate;
+    const std::uint64_t micros = seconds > kMaxMicroseconds / 1000000
+                                     ? kMaxMicroseconds
+                                     : seconds * 1000000 + units % rate * 1000000 / rate;
+    longest = std::max(longest, micros);
+  }
+  return longest;
+}
 
 bool StreamPlayable(std::string_view header) {
   if (header.size() < kStreamRate + 4) return false;
@@ -88,11 +114,12 @@ std::optional<std::chrono::microseconds> AviDuration(std::string_view bytes) {
   const auto header = AviMainHeader(bytes);
   if (!header) return std::nullopt;
   // Two 32-bit fields always fit their product in 64 unsigned bits; a duration beyond the
-  // signed range is capped there.
-  const std::uint64_t total =
-      std::uint64_t{(*header)[kTotalFrames]} * (*header)[kMicrosecondsPerFrame];
-  return std::chrono::microseconds(static_cast<std::int64_t>(
-      std::min<std::uint64_t>(total, std::numeric_limits<std::int64_t>::max())));
+  // signed range is capped there. A file without pictures (only sound) has no frame time in its
+  // main header: its streams' own headers tell its length.
+  std::uint64_t total = std::uint64_t{(*header)[kTotalFrames]} * (*header)[kMicrosecondsPerFrame];
+  if (total == 0) total = LongestStream(bytes);
+  return std::chrono::microseconds(
+      static_cast<std::int64_t>(std::min<std::uint64_t>(total, kMaxMicroseconds)));
 }
 
 }  // namespace pennon

@@ -14,7 +14,7 @@ namespace pennon {
 std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes);
 
 // How long the movie runs by its AVI main header (frames times the time of one frame), when the
-// file has such a header.
+// file has such a header; where that says nothing (a file of sound only), by its longest stream.
 std::optional<std::chrono::microseconds> AviDuration(std::string_view bytes);
 
 // Whether a device can play the AVI file without waiting for ever: every stream of a known type
