@@ -90,6 +90,12 @@ std::string FakeRunTime::ReadInputFile(const std::string& path) {
 MciReply FakeMci::SendString(const std::string& command) {
   const std::optional<MciCommand> cmd = ParseMciCommand(command);
   if (!cmd) return {kMciUnrecognizedCommand, {}};
+  if (auto refused = refusals_.find(cmd->verb);
+      refused != refusals_.end() && !refused->second.empty()) {
+    const int code = refused->second.front();
+    refused->second.pop_front();
+    return {code, {}};
+  }
   if (cmd->verb == "open") {
     if (cmd->alias.empty()) return {kMciMissingParameter, {}};
     const std::string alias = MciFold(cmd->alias);
@@ -112,6 +118,10 @@ MciReply FakeMci::SendString(const std::string& command) {
   const bool known =
       cmd->verb == "set" || cmd->verb == "window" || cmd->verb == "realize" || cmd->verb == "play";
   return {known ? 0 : kMciUnrecognizedCommand, {}};
+}
+
+void FakeMci::QueueRefusal(const std::string& verb, int code) {
+  refusals_[verb].push_back(code);
 }
 
 std::optional<std::string> FakeMci::ErrorString(int code) {

@@ -113,10 +113,14 @@ class FakeMci : public Mci {
   explicit FakeMci(RunTime& runTime) : runTime_(runTime) {}
   MciReply SendString(const std::string& command) override;
   std::optional<std::string> ErrorString(int code) override;
+  // The next command of `verb` ("open", "play", ...) answers `code` and does nothing, as a device
+  // that refuses a file or fails to play it does.
+  void QueueRefusal(const std::string& verb, int code);
 
  private:
   RunTime& runTime_;
-  std::map<std::string, std::string> open_;  // alias -> file content
+  std::map<std::string, std::string> open_;          // alias -> file content
+  std::map<std::string, std::deque<int>> refusals_;  // verb -> codes, oldest first
 };
 
 // All the fake's parts together.

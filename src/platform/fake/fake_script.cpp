@@ -158,6 +158,12 @@ void FakeScript::Execute(const std::string& line) {
     } catch (const std::logic_error&) {
       fail("an answer is a number");
     }
+  } else if (command == "refuse") {
+    try {
+      fake_.mci.QueueRefusal(name, std::stoi(arg));
+    } catch (const std::logic_error&) {
+      fail("refuse needs a command's verb and the number it answers");
+    }
   } else if (command == "choose") {
     fake_.ui.QueueChoice(name == "none" ? std::string() : name);
   } else if (command == "get") {

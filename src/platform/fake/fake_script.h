@@ -13,8 +13,9 @@ namespace pennon {
 // The script ran out while a modal window was still open.
 struct ScriptEnded {};
 
-// Commands: move, down, up, click, press, dblclick, menu, key, timer, answer, choose, get
-// (see the design's pennon-sim section). `get` prints "Form.Control.Prop = value" to `out`.
+// Commands: move, down, up, click, press, dblclick, menu, key, timer, answer, choose, refuse, get
+// (see pennon-sim's manual page). `get` prints "Form.Control.Prop = value" to `out`; `refuse VERB
+// CODE` makes the next multimedia command of that verb answer CODE.
 class FakeScript {
  public:
   FakeScript(FakePlatform& fake, std::istream& in, std::ostream& out);
