@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
-#include "menufile/text_decoding.h"
 #include "process_memory.h"
 #include "sim_disc.h"
 
@@ -19,6 +19,40 @@ constexpr const char* kDebug = "/debug D:\\menu\\vudur.pmf";
 std::string GetValue(const std::string& out, const std::string& name) {
   const std::string line = LinesStartingWith(out, name + " = ");
   return line.empty() ? "<missing>" : line.substr(name.size() + 3);
+}
+
+// Whether `text` is UTF-8 as RFC 3629 has it: no overlong forms, no surrogates, nothing past
+// U+10FFFF. Written here rather than taken from the program's decoder, which it checks.
+bool IsUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return false;
+    for (std::size_t k = 2; k < length; ++k) {
+      if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
+    }
+    i += length;
+  }
+  return true;
 }
 
 // About `bytes` of keys, comments and unknown items in turn, the last caption of button 1 being
@@ -51,16 +85,14 @@ TEST_P(HostileMenu, LoadsOrStopsWithTheErrorBoxInBoundedMemory) {
   SimDisc disc;
   disc.Write("menu/vudur.pmf", file.content);
   const std::size_t before = ResidentBytes();
-  const bool peakMeasured = ResetPeakResident();
+  ResetPeakResident();
   const SimResult r = disc.Run(file.get[0] ? std::string("get ") + file.get + "\n" : "", file.tail);
   EXPECT_EQ(r.status, file.status) << r.err << r.out.substr(0, 2000);
   if (file.get[0]) {
     EXPECT_EQ(GetValue(r.out, file.get), file.expected);
   }
   // Every text the program kept is UTF-8, whatever the file held.
-  EXPECT_EQ(DecodeMenuText(r.out, 1252).how.encoding, TextEncoding::Utf8);
-  EXPECT_EQ(DecodeMenuText(r.out, 1252).text,
-            r.out.starts_with("\xEF\xBB\xBF") ? r.out.substr(3) : r.out);
+  EXPECT_TRUE(IsUtf8(r.out));
   if (file.traceLines) {
     std::size_t boxes = 0;
     for (std::size_t at = r.out.find("MsgBox "); at != std::string::npos;
@@ -69,7 +101,7 @@ TEST_P(HostileMenu, LoadsOrStopsWithTheErrorBoxInBoundedMemory) {
     }
     EXPECT_EQ(boxes, file.traceLines);
   }
-  if (kMeasureMemory && peakMeasured) {
+  if (kMeasureMemory) {
     // The file is held a few times over while it is read and decoded; nothing grows with the
     // number of items beyond that.
     const std::size_t peak = PeakResidentBytes();

@@ -5,10 +5,11 @@
 
 namespace pennon::test {
 
-// Resident memory now, in bytes (0 where the system does not say).
+// Each fails the running test where the system does not tell or allow what it asks.
+// Resident memory now, in bytes.
 std::size_t ResidentBytes();
-// Starts a new measure of the peak: false where the system does not allow it.
-bool ResetPeakResident();
+// Starts a new measure of the peak.
+void ResetPeakResident();
 // The peak of resident memory since the last reset (or the start), in bytes.
 std::size_t PeakResidentBytes();
 

@@ -79,7 +79,7 @@ TEST_P(HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {
   // The unbroken movie first, so that the decoders' own memory is in place before measuring.
   ASSERT_EQ(Play("whole.avi", WholeMovie()), std::vector<int>(7, 0));
   const std::size_t before = ResidentBytes();
-  const bool peakMeasured = ResetPeakResident();
+  ResetPeakResident();
   const std::vector<int> codes = Play(GetParam().file, GetParam().bytes());
   std::string shown;
   for (int code : codes) shown += std::to_string(code) + " ";
@@ -91,7 +91,7 @@ TEST_P(HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {
   const bool refused = codes.back() != 0 && MciErrorMessage(codes.back()).has_value();
   EXPECT_TRUE(played || refused) << shown;
   EXPECT_TRUE(AnswersAClick());
-  if (kMeasureMemory && peakMeasured) {
+  if (kMeasureMemory) {
     EXPECT_LT(PeakResidentBytes(), before + kMemoryBound)
         << "peak " << PeakResidentBytes() / kMiB << " MiB, before " << before / kMiB << " MiB";
   }

@@ -59,7 +59,7 @@ class HostilePicture : public PictureFixture, public ::testing::WithParamInterfa
 TEST_P(HostilePicture, IsAnInvalidPictureErrorInBoundedMemory) {
   const std::string path = Place(GetParam().file, GetParam().bytes());
   const std::size_t before = ResidentBytes();
-  const bool peakMeasured = ResetPeakResident();
+  ResetPeakResident();
   try {
     form->LoadPicture("", path);
     ADD_FAILURE() << "the picture loaded";
@@ -68,7 +68,7 @@ TEST_P(HostilePicture, IsAnInvalidPictureErrorInBoundedMemory) {
     EXPECT_EQ(error.description(), "Invalid picture: " + path);
   }
   EXPECT_EQ(PropText(form->Get("", Prop::Picture)), "") << "no picture is kept";
-  if (kMeasureMemory && peakMeasured) {
+  if (kMeasureMemory) {
     EXPECT_LT(PeakResidentBytes(), before + kMemoryBound)
         << "peak " << PeakResidentBytes() / kMiB << " MiB, before " << before / kMiB << " MiB";
   }

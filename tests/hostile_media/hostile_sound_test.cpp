@@ -91,9 +91,9 @@ TEST_F(SoundFixture, AnOversizedFileIsNotRead) {
   WriteFile(file, WholeSound());
   std::filesystem::resize_file(file, 80 * kMiB);
   const std::size_t before = ResidentBytes();
-  const bool peakMeasured = ResetPeakResident();
+  ResetPeakResident();
   EXPECT_EQ(StreamsOpenedBy(file), 0);
-  if (kMeasureMemory && peakMeasured) {
+  if (kMeasureMemory) {
     EXPECT_LT(PeakResidentBytes(), before + kMemoryBound)
         << "peak " << PeakResidentBytes() / kMiB << " MiB, before " << before / kMiB << " MiB";
   }
