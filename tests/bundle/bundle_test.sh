@@ -153,22 +153,33 @@ hide_qt='for f in /usr/lib/*/libQt6*.so*; do
   exec "$@"'
 platform=offscreen
 [[ -n ${DISPLAY:-} ]] && platform=xcb
-if [[ -n ${PULSE_SERVER:-} ]]; then
-  pactl subscribe >"$work/sound-events" 2>/dev/null &
-  listener=$!
-  sleep 0.5
-fi
+# The sound server's events, heard from the start. A change of the sink (its mute toggled) is the
+# sentinel: once the listener has written one, it has written everything that came before.
+[[ -n ${PULSE_SERVER:-} ]] || fail "no sound server: run this test under scripts/with-pulseaudio"
+pactl subscribe >"$work/sound-events" 2>/dev/null &
+listener=$!
+heard_sentinel() {
+  local before _
+  before=$(grep -c "'change' on sink " "$work/sound-events" || true)
+  pactl set-sink-mute @DEFAULT_SINK@ toggle
+  for _ in $(seq 100); do
+    (($(grep -c "'change' on sink " "$work/sound-events" || true) > before)) && return 0
+    sleep 0.1
+  done
+  fail "the sound server's events were not heard"
+}
+heard_sentinel
 (cd "$bundle" && "${namespace[@]}" bash -c "$hide_qt" hide-qt "$work/empty" \
   env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=$platform PENNON_REPORT_FIRST_PAINT=1 \
   PENNON_REPORT_MOVIE_FIRST_FRAME=1 PENNON_EXIT_AFTER_MOVIE_FIRST_FRAME=1 LD_DEBUG=libs \
   LD_DEBUG_OUTPUT="$work/loader" timeout 60 ./pennon >"$work/out" 2>"$work/err") ||
   fail "the bundled pennon ended with status $?"
-if [[ -n ${PULSE_SERVER:-} ]]; then
-  kill "$listener" 2>/dev/null || true
-  wait "$listener" 2>/dev/null || true
-  grep -q "'new' on sink-input" "$work/sound-events" ||
-    fail "the bundled pennon played nothing on the sound server"
-fi
+heard_sentinel
+pactl set-sink-mute @DEFAULT_SINK@ 0
+kill "$listener" 2>/dev/null || true
+wait "$listener" 2>/dev/null || true
+grep -q "'new' on sink-input" "$work/sound-events" ||
+  fail "the bundled pennon played nothing on the sound server"
 grep -q '^first-paint-ms [0-9]' "$work/err" || fail "the bundled pennon drew no menu window"
 grep -q '^movie-first-frame-ms [0-9]' "$work/err" || fail "the bundled pennon showed no movie"
 # Each object the loader started, by its full path.

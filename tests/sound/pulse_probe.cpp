@@ -7,12 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
-
-#include "platform/qt/wav_file.h"
-#include "platform/wav_data.h"
 
 namespace pennon::test {
 namespace {
@@ -97,13 +95,60 @@ void MonitorRecorder::Stop() {
   process_.waitForFinished(5000);
 }
 
+namespace {
+
+// A recording of 16-bit samples, as parecord writes it.
+struct Recording {
+  int channels = 0;
+  int sampleRate = 0;
+  std::string samples;
+};
+
+// Read here rather than by the program's own WAV reader, which the sound tests check: the RIFF
+// chunks in turn, a PCM format of 16 bits and the data that follows it (up to the file's end
+// where a recording cut short claims more).
+std::optional<Recording> ReadRecording(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+    return std::nullopt;
+  }
+  const auto le = [&bytes](std::size_t at, int length) {
+    std::uint32_t value = 0;
+    for (int i = length - 1; i >= 0; --i) {
+      value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+  };
+  Recording recording;
+  bool pcm16 = false;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::uint64_t size = le(at + 4, 4);
+    if (bytes.compare(at, 4, "fmt ") == 0 && at + 24 <= bytes.size()) {
+      pcm16 = le(at + 8, 2) == 1 && le(at + 22, 2) == 16;
+      recording.channels = static_cast<int>(le(at + 10, 2));
+      recording.sampleRate = static_cast<int>(le(at + 12, 4));
+    } else if (bytes.compare(at, 4, "data") == 0) {
+      if (!pcm16 || recording.channels == 0 || recording.sampleRate == 0) return std::nullopt;
+      recording.samples =
+          bytes.substr(at + 8, std::min<std::uint64_t>(size, bytes.size() - at - 8));
+      return recording;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Audible MeasureAudible(const std::filesystem::path& file) {
-  const std::optional<WavSound> sound = LoadWavFile(file.string());
-  if (!sound || sound->format != WavSampleFormat::kInt16) {
+  const std::optional<Recording> sound = ReadRecording(file);
+  if (!sound) {
     ADD_FAILURE() << "no 16-bit recording in " << file;
     return {};
   }
-  const std::size_t frames = sound->samples.size() / sound->BytesPerFrame();
+  const std::size_t frames =
+      sound->samples.size() / (2 * static_cast<std::size_t>(sound->channels));
   const int threshold = 32767 / 20;
   std::optional<std::size_t> first;
   std::size_t last = 0;
