@@ -89,21 +89,18 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
   return error.empty();
 }
 
-// Prints the diagnostics and, when there are any, their summary. Returns the number of errors
-// and warnings.
+// Prints the diagnostics and their summary, which a clean check prints alone. Returns the number
+// of errors and warnings.
 std::pair<int, int> PrintDiagnostics(const TreeReport& tree, std::ostream& out) {
   int errors = 0, warnings = 0, notes = 0;
   for (const Diagnostic& d : tree.diagnostics) {
     out << FormatDiagnostic(d) << '\n';
     ++(d.severity == Severity::Error ? errors : d.severity == Severity::Warning ? warnings : notes);
   }
-  if (!tree.diagnostics.empty()) {
-    out << errors << (errors == 1 ? " error, " : " errors, ") << warnings
-        << (warnings == 1 ? " warning" : " warnings");
-    if (notes > 0) out << ", " << notes << (notes == 1 ? " note" : " notes");
-    out << " in " << tree.files.size()
-        << (tree.files.size() == 1 ? " menu file\n" : " menu files\n");
-  }
+  out << errors << (errors == 1 ? " error, " : " errors, ") << warnings
+      << (warnings == 1 ? " warning" : " warnings");
+  if (notes > 0) out << ", " << notes << (notes == 1 ? " note" : " notes");
+  out << " in " << tree.files.size() << (tree.files.size() == 1 ? " menu file\n" : " menu files\n");
   out.flush();
   return {errors, warnings};
 }

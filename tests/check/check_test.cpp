@@ -286,7 +286,8 @@ TEST(CheckExitStatus, TheSummaryFollowsTheDiagnosticsAndUsageErrorsGoToTheErrorS
     EXPECT_EQ(second.starts_with("usage: pennon-check "), c.usage) << result.err;
   }
   const Result clean = Check(Disc({{"vudur.pmf", kExit}}), {"vudur.pmf"});
-  EXPECT_EQ(clean.out + clean.err, "") << "a clean check says nothing";
+  EXPECT_EQ(clean.out, "0 errors, 0 warnings in 1 menu file\n") << "a clean check says so";
+  EXPECT_EQ(clean.err, "");
   EXPECT_EQ(Findings(disc, Check(disc, {"missing.pmf"}).out),
             std::vector<std::string>{"missing.pmf:1:1: error: cannot open the menu file "
                                      "($/missing.pmf): pennon stops with run-time error 53"})

@@ -238,7 +238,9 @@ TEST(ExampleDiscsMeasured, PassWithWerror) {
                 {"--werror", QString::fromStdString((disc / "vudur.pmf").string())});
     check.waitForFinished(-1);
     EXPECT_EQ(check.exitCode(), 0) << example;
-    EXPECT_EQ(check.readAllStandardOutput().toStdString(), "") << example;
+    const std::string out = check.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(out.starts_with("0 errors, 0 warnings in ") && out.find('\n') == out.size() - 1)
+        << example << ": " << out;
     fs::remove_all(disc);
   }
 }
