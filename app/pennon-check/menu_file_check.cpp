@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "base/path_rules.h"
-#include "encoding_check.h"
 #include "checker_text.h"
+#include "encoding_check.h"
 #include "key_suggestion.h"
 #include "mainwindow/command_launch.h"
 #include "medium_reference.h"
@@ -106,6 +106,7 @@ class FileChecker {
   std::string key_;  // its key, when it has one
   int previousLine_ = 0;
   std::string previousKey_;
+  int commentLine_ = 0;  // the line of the last comment
 
   bool highLight_ = false;                               // reset at every load
   std::optional<std::pair<bool, int>> firstShowSplash_;  // its truth and its line
@@ -147,7 +148,9 @@ MenuFileResult FileChecker::Run(const std::string& path) {
 
 void FileChecker::Item(const std::string& item) {
   key_.clear();
-  if (!IsComment(item)) {
+  if (IsComment(item)) {
+    commentLine_ = at_.line;
+  } else {
     if (const std::optional<KeyMatch> m = MatchKey(item)) {
       key_ = std::string(m->key);
       Entry(*m);
@@ -170,6 +173,11 @@ void FileChecker::Unrecognised(const std::string& item) {
                " is read as an entry of its own and not recognised: put the whole entry in double "
                "quotes",
            previousKey_);
+  } else if (commentLine_ == at_.line) {
+    Warn("unrecognised entry " + Quoted(item) +
+         " (debug mode reports it): a comma in the comment on this line ended the comment here, "
+         "and the rest is read as an entry: leave the comma out or put the whole comment in "
+         "double quotes");
   } else if (const std::optional<std::string> key = SuggestKey(item)) {
     Report(Severity::Warning, at_,
            "unrecognised entry " + Quoted(item) + " (debug mode reports it); did you mean " + *key +
