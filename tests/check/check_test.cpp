@@ -205,6 +205,24 @@ const std::vector<Case> kCases = {
       "run-time error 53 [Main.BackPicture=]",
       "b.pmf:2:1: error: colour 'x' is not a 32-bit number: pennon stops with run-time error 13 "
       "[CommandButton1.color=]"}},
+    {"a switch carries the splash and the intro movie into the menus it reaches",
+     "ShowSplash=True\r\nPlayIntroMovie=True intro.avi\r\nCommandButton1.command=SETFILE=b.pmf\r\n"
+     "CommandButton2.command=SETFILE=c.pmf\r\n" +
+         kExit,
+     {{"intro.avi", "RIFF"},
+      {"b.pmf", "CommandButton1.command=SETFILE=d.pmf\r\n" + kExit},
+      {"c.pmf", "ShowSplash=False\r\nPlayIntroMovie=True intro.avi\r\n" + kExit},
+      {"d.pmf", "ShowSplash=True\r\n" + kExit}},
+     {"b.pmf:1:1: warning: ShowSplash=True carries over from $/vudur.pmf: the splash shows again "
+      "before this menu, with this file's splash keys (the program's default texts where it has "
+      "none); write ShowSplash=False here to leave it out, or ShowSplash=True to keep it "
+      "[ShowSplash=]",
+      "b.pmf:1:1: warning: the intro movie carries over from $/vudur.pmf (PlayIntroMovie=True "
+      "intro.avi): it plays again when this menu opens, and no line turns it off; write the same "
+      "PlayIntroMovie= line here to keep it [PlayIntroMovie=]",
+      "d.pmf:1:1: warning: the intro movie carries over from $/vudur.pmf (PlayIntroMovie=True "
+      "intro.avi): it plays again when this menu opens, and no line turns it off; write the same "
+      "PlayIntroMovie= line here to keep it [PlayIntroMovie=]"}},
     {"a loop of switches checks each file once",
      "CommandButton1.command=SETFILE=b.pmf\r\nCommandButton2.command=SETFILE=vudur.pmf\r\n"
      "Title=a,b\r\n" +
