@@ -459,6 +459,60 @@ TEST(LanguageVariants, DifferencesFromTheFileAreWarnings) {
       << result.out;
 }
 
+// A variant marks the keys whose difference from its file is meant, one "#OwnLanguage=KEY=" line
+// each: the warnings about those keys go, those about other keys stay, and a line that names no
+// key says so. The file itself needs no mark.
+TEST(LanguageVariants, AMarkedDifferenceIsMeant) {
+  std::string tail =
+      "PlaySound=False\r\nExitButton1.caption=Exit\r\nExitButton1.top=5040\r\n"
+      "ExitButton1.command=Exit\r\n";
+  for (int b = 2; b <= 12; ++b) tail += "CommandButton" + std::to_string(b) + ".visible=False\r\n";
+  const std::string german =
+      "CommandButton1.caption=Handbuch\r\nCommandButton1.command=path+\\docs\\handbuch.txt\r\n"
+      "BgSound=True umgebung.wav\r\n" +
+      tail;
+  struct MarkCase {
+    std::string marks;  // before the German file's lines
+    std::vector<std::string> findings;
+    int werrorStatus;
+  };
+  const std::string commandWarning =
+      "vudur.de.pmf:2:1: warning: button 1 does 'path+\\docs\\handbuch.txt' in this language but "
+      "'path+\\docs\\manual.txt' in $/vudur.pmf [CommandButton1.command=]";
+  const std::vector<MarkCase> cases = {
+      {"",
+       {"vudur.de.pmf:1:1: warning: does not name the file 'ambient.wav', which $/vudur.pmf names",
+        commandWarning,
+        "vudur.de.pmf:3:1: warning: names the file 'umgebung.wav', which $/vudur.pmf does not"},
+       1},
+      {"#OwnLanguage=CommandButton1.command=\r\n#OwnLanguage=BgSound=\r\n", {}, 0},
+      {"# the sounds differ on purpose\r\n#OwnLanguage=BgSound=\r\n",
+       {"vudur.de.pmf:4:1: warning: button 1 does 'path+\\docs\\handbuch.txt' in this language "
+        "but 'path+\\docs\\manual.txt' in $/vudur.pmf [CommandButton1.command=]"},
+       1},
+      {"#OwnLanguage=CommandButton1.command=\r\n#OwnLanguage=BgSound=\r\n"
+       "#OwnLanguage=CommandButton1.comand=\r\n",
+       {"vudur.de.pmf:3:1: warning: #OwnLanguage= names no key: 'CommandButton1.comand='; did "
+        "you mean CommandButton1.command=?"},
+       1},
+  };
+  for (const MarkCase& c : cases) {
+    Disc disc({{"vudur.pmf",
+                "CommandButton1.caption=Manual\r\n"
+                "CommandButton1.command=path+\\docs\\manual.txt\r\n"
+                "BgSound=True ambient.wav\r\n" +
+                    tail},
+               {"vudur.de.pmf", c.marks + german},
+               {"docs/manual.txt", "m"},
+               {"docs/handbuch.txt", "h"},
+               {"ambient.wav", Wav()},
+               {"umgebung.wav", Wav()}});
+    const Result result = Check(disc, {"--werror", "vudur.pmf"});
+    EXPECT_EQ(Findings(disc, result.out), c.findings) << c.marks;
+    EXPECT_EQ(result.status, c.werrorStatus) << c.marks;
+  }
+}
+
 TEST(LanguageVariants, TheDryRunOfALanguageFollowsItsVariants) {
   Disc disc({{"vudur.pmf", "CommandButton1.command=SETFILE=extras.pmf\r\n" + kExit},
              {"vudur.de.pmf", "CommandButton1.command=SETFILE=extras.pmf\r\n" + kExit},
