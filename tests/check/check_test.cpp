@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "check_support.h"
@@ -323,6 +324,68 @@ TEST(CheckExitStatus, TheSummaryFollowsTheDiagnosticsAndUsageErrorsGoToTheErrorS
             std::vector<std::string>{"missing.pmf:1:1: error: cannot open the menu file "
                                      "($/missing.pmf): pennon stops with run-time error 53"})
       << "nothing more is said of a medium whose menu cannot be read";
+}
+
+// --show opens the window on the top menu; with --menu on a menu of the tree, reached from the
+// top by the buttons that reach it and with its language, as the dry run reaches it. --preview
+// opens the menu that was edited this way.
+TEST(ShowWindow, AMenuOfTheTreeByTheButtonsThatReachIt) {
+  Disc disc({{"vudur.pmf", "CommandButton2.command=SETFILE=b.pmf\r\n" + kExit},
+             {"vudur.de.pmf", "CommandButton2.command=SETFILE=b.pmf\r\n" + kExit},
+             {"b.pmf", "CommandButton3.command=SETFILE=c.pmf\r\n" + kExit},
+             {"b.de.pmf", "CommandButton3.command=SETFILE=c.pmf\r\n" + kExit},
+             {"c.pmf", kExit}});
+  using Languages = std::optional<std::vector<std::string>>;
+  struct ShowCase {
+    std::vector<std::string> args;  // before the top menu file
+    std::string start;              // the file pennon starts with
+    std::vector<int> buttons;
+    Languages languages;
+  };
+  const std::vector<ShowCase> cases = {
+      {{}, "vudur.pmf", {}, std::nullopt},
+      {{"--menu", "c.pmf"}, "vudur.pmf", {2, 3}, std::vector<std::string>{}},
+      {{"--menu", "b.de.pmf"}, "vudur.pmf", {2}, std::vector<std::string>{"de"}},
+      {{"--menu", "vudur.de.pmf"}, "vudur.de.pmf", {}, std::vector<std::string>{"de"}},
+      {{"--language", "de"}, "vudur.de.pmf", {}, std::vector<std::string>{"de"}},
+      {{"--language", "de", "--menu", "c.pmf"},
+       "vudur.de.pmf",
+       {2, 3},
+       std::vector<std::string>{"de"}},
+  };
+  for (const ShowCase& c : cases) {
+    std::optional<ShowRequest> shown;
+    CheckEnvironment environment;
+    environment.show = [&](const ShowRequest& request) {
+      shown = request;
+      return 0;
+    };
+    std::vector<std::string> args = {"--root", disc.root(), "--show"};
+    for (const std::string& a : c.args) args.push_back(a.ends_with(".pmf") ? disc / a : a);
+    args.push_back(disc / "vudur.pmf");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck(args, environment, out, err), 0) << err.str();
+    ASSERT_TRUE(shown) << c.args.size();
+    EXPECT_EQ(shown->menuFile, disc / c.start);
+    EXPECT_EQ(shown->root, disc.root());
+    EXPECT_EQ(shown->buttons, c.buttons) << c.start;
+    EXPECT_EQ(shown->languages, c.languages) << c.start;
+  }
+  CheckEnvironment environment;
+  bool called = false;
+  environment.show = [&](const ShowRequest&) {
+    called = true;
+    return 0;
+  };
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunCheck({"--root", disc.root(), "--show", "--menu", disc / "d.pmf", disc / "vudur.pmf"},
+               environment, out, err),
+      2);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(err.str(), "pennon-check: --menu: " + disc / "d.pmf" + " is not a menu of the tree\n");
+  EXPECT_TRUE(Check(disc, {"--menu", "c.pmf", "vudur.pmf"})
+                  .err.starts_with("pennon-check: --menu goes with --show or --preview\n"));
 }
 
 TEST(CheckExitStatus, HelpAndVersionOnTheOutputWithStatusZero) {
