@@ -158,6 +158,11 @@ void FileChecker::Item(const std::string& item) {
   } else {
     if (const std::optional<KeyMatch> m = MatchKey(item)) {
       key_ = std::string(m->key);
+      if (commentLine_ == at_.line) {
+        Warn("a comma in the comment on this line ended the comment here, and " + Quoted(item) +
+             " is read as an entry and acts: leave the comma out or put the whole comment in "
+             "double quotes");
+      }
       Entry(*m);
     } else {
       Unrecognised(item);

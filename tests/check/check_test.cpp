@@ -93,7 +93,8 @@ const std::vector<Case> kCases = {
       "vudur.pmf:6:9: warning: a comma with nothing after it leaves an empty entry, which debug "
       "mode reports"}},
     {"a comma in a comment",
-     "# Colours (blue-green-red, the default)\r\n# one, two, three\r\n\"# quoted, whole\"\r\n" +
+     "# Colours (blue-green-red, the default)\r\n# one, two, three\r\n\"# quoted, whole\"\r\n"
+     "# before, PlaySound=False\r\n" +
          kExit,
      {},
      {"vudur.pmf:1:28: warning: unrecognised entry 'the default)' (debug mode reports it): a comma "
@@ -104,7 +105,10 @@ const std::vector<Case> kCases = {
       "comma out or put the whole comment in double quotes",
       "vudur.pmf:2:13: warning: unrecognised entry 'three' (debug mode reports it): a comma in the "
       "comment on this line ended the comment here, and the rest is read as an entry: leave the "
-      "comma out or put the whole comment in double quotes"}},
+      "comma out or put the whole comment in double quotes",
+      "vudur.pmf:4:11: warning: a comma in the comment on this line ended the comment here, and "
+      "'PlaySound=False' is read as an entry and acts: leave the comma out or put the whole "
+      "comment in double quotes [PlaySound=]"}},
     {"switch values",
      "UnderLine=true\r\nPlaySound=True \r\nHighLight=False\r\nCommandButton2.visible=no\r\n"
      "CommandButton3.exitonclick=TRUE\r\nMain.HavePicture=NotTrue\r\nBigBan.align=centre\r\n" +
