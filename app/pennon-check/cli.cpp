@@ -6,6 +6,7 @@
 #include "base/version.h"
 #include "dry_run.h"
 #include "platform/language_list.h"
+#include "program_run.h"
 
 namespace pennon {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: pennon-check [--werror] [--root DIR] [--language LIST] [--dry-run] [--render DIR]\n"
     "                    MENU.pmf...\n"
-    "       pennon-check [--root DIR] --show | --preview MENU.pmf\n"
+    "       pennon-check [--root DIR] [--language LIST] [--menu FILE.pmf] --show | --preview\n"
+    "                    MENU.pmf\n"
     "       pennon-check --help | --version\n"
     "  Checks each menu file, every file its SETFILE= buttons reach and the files of the\n"
     "  medium, printing file:line:column: error|warning|note: message [key]\n"
@@ -31,7 +33,9 @@ constexpr const char* kUsage =
     "                the menu file's name without .pmf; one menu file on the command line\n"
     "  --show        open the menu window on the screen, nothing opened or played\n"
     "  --preview     the same, shown again with a new check whenever a menu file of the tree\n"
-    "                changes on disk; ends when the window is closed\n"
+    "                changes on disk, on the menu that changed; ends when the window is closed\n"
+    "  --menu FILE.pmf  open the window on this menu of the tree, reached by its buttons from\n"
+    "                MENU.pmf\n"
     "Exit status: 0 no error, 1 an error, 2 bad usage. See pennon-check(1).\n";
 
 struct Arguments {
@@ -41,6 +45,8 @@ struct Arguments {
   bool preview = false;
   std::string renderDir;
   std::string root;
+  std::string menu;
+  std::string languageList;  // as given
   std::optional<std::vector<std::string>> languages;
   std::vector<std::string> files;
 };
@@ -54,13 +60,16 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     } else if (a == "--dry-run") {
       parsed.dryRun = true;
     } else if (a == "--language" && hasValue) {
-      parsed.languages = ParseLanguageList(args[++i]);
+      parsed.languageList = args[++i];
+      parsed.languages = ParseLanguageList(parsed.languageList);
     } else if (a == "--show") {
       parsed.show = true;
     } else if (a == "--preview") {
       parsed.preview = true;
     } else if ((a == "--root" || a == "--render") && hasValue) {
       (a == "--root" ? parsed.root : parsed.renderDir) = args[++i];
+    } else if (a == "--menu" && hasValue) {
+      parsed.menu = args[++i];
     } else if (a == "--") {
       parsed.files.insert(parsed.files.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                           args.end());
@@ -68,6 +77,7 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     } else if (a.starts_with("-")) {
       error = a == "--root" || a == "--render" ? a + " needs a folder"
               : a == "--language"              ? a + " needs a list of languages"
+              : a == "--menu"                  ? a + " needs a menu file"
                                                : "unknown option " + a;
       return false;
     } else {
@@ -85,25 +95,55 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     error = "--show or --preview, not both";
   } else if (window && (parsed.dryRun || !parsed.renderDir.empty())) {
     error = "--show and --preview go without --dry-run and --render";
+  } else if (!window && !parsed.menu.empty()) {
+    error = "--menu goes with --show or --preview";
   }
   return error.empty();
 }
 
-// Prints the diagnostics and, when there are any, their summary. Returns the number of errors
-// and warnings.
+// The host path of a file of the tree, as the preview watches it.
+std::string HostPath(const TreeFile& file) {
+  std::error_code ec;
+  return std::filesystem::absolute(file.display, ec).string();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::weakly_canonical(std::filesystem::absolute(a, ec), ec) ==
+         std::filesystem::weakly_canonical(std::filesystem::absolute(b, ec), ec);
+}
+
+// The window --show opens on `menu` of the tree: started on the first file of its tree, reached
+// by the buttons that reach it, with its languages. Nothing when the tree holds no such menu.
+std::optional<ShowRequest> ShowMenuOfTree(const TreeReport& tree, const std::string& menu,
+                                          const std::string& root, bool languagesGiven) {
+  for (std::size_t i = 0; i < tree.files.size(); ++i) {
+    if (!SameFile(HostPath(tree.files[i]), menu)) continue;
+    std::size_t first = i;
+    const std::vector<int> buttons = ButtonsTo(tree, i, first);
+    ShowRequest request{tree.files[first].path, root, buttons, std::nullopt};
+    // The languages that reach this file rather than another's variant; a top menu of the
+    // default language opens as --show opens it.
+    if (languagesGiven || !buttons.empty() || tree.files[i].variantOf >= 0) {
+      request.languages = tree.files[i].languages;
+    }
+    return request;
+  }
+  return std::nullopt;
+}
+
+// Prints the diagnostics and their summary, which a clean check prints alone. Returns the number
+// of errors and warnings.
 std::pair<int, int> PrintDiagnostics(const TreeReport& tree, std::ostream& out) {
   int errors = 0, warnings = 0, notes = 0;
   for (const Diagnostic& d : tree.diagnostics) {
     out << FormatDiagnostic(d) << '\n';
     ++(d.severity == Severity::Error ? errors : d.severity == Severity::Warning ? warnings : notes);
   }
-  if (!tree.diagnostics.empty()) {
-    out << errors << (errors == 1 ? " error, " : " errors, ") << warnings
-        << (warnings == 1 ? " warning" : " warnings");
-    if (notes > 0) out << ", " << notes << (notes == 1 ? " note" : " notes");
-    out << " in " << tree.files.size()
-        << (tree.files.size() == 1 ? " menu file\n" : " menu files\n");
-  }
+  out << errors << (errors == 1 ? " error, " : " errors, ") << warnings
+      << (warnings == 1 ? " warning" : " warnings");
+  if (notes > 0) out << ", " << notes << (notes == 1 ? " note" : " notes");
+  out << " in " << tree.files.size() << (tree.files.size() == 1 ? " menu file\n" : " menu files\n");
   out.flush();
   return {errors, warnings};
 }
@@ -139,15 +179,28 @@ int RunCheck(const std::vector<std::string>& args, const CheckEnvironment& envir
                                       : parsed.root,
                                   ec)
             .string();
-    if (parsed.show) return environment.show(file, root);
-    return environment.preview({file, root,
+    if (parsed.show) {
+      if (parsed.menu.empty() && !parsed.languages) {
+        return environment.show({file, root, {}, std::nullopt});
+      }
+      // The tree as far as its buttons go, without measuring captions: only its paths count.
+      const TreeReport tree = CheckMenuTrees(parsed.files, {parsed.root, parsed.languages, {}});
+      const std::optional<ShowRequest> request =
+          ShowMenuOfTree(tree, parsed.menu.empty() ? HostPath(tree.files.front()) : parsed.menu,
+                         root, parsed.languages.has_value());
+      if (!request) {
+        err << "pennon-check: --menu: " << parsed.menu << " is not a menu of the tree\n";
+        return 2;
+      }
+      return environment.show(*request);
+    }
+    return environment.preview({file, root, parsed.languageList, parsed.menu,
                                 [&] {
                                   const TreeReport tree = CheckMenuTrees(parsed.files, options);
                                   PrintDiagnostics(tree, out);
                                   std::vector<std::string> watched;
                                   for (const TreeFile& f : tree.files) {
-                                    watched.push_back(
-                                        std::filesystem::absolute(f.display, ec).string());
+                                    watched.push_back(HostPath(f));
                                   }
                                   return watched;
                                 },

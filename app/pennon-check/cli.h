@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,12 +12,24 @@
 
 namespace pennon {
 
-// What --preview needs to check the tree again at each change.
-struct PreviewRequest {
-  std::string menuFile;  // the top menu file, as given
+// The window --show opens: pennon started on `menuFile`, then the buttons that reach the menu
+// asked for clicked in turn.
+struct ShowRequest {
+  std::string menuFile;  // as given
   std::string root;      // the medium's root, absolute
+  std::vector<int> buttons;
+  // The user's languages the menu is reached with; unset: the desktop's.
+  std::optional<std::vector<std::string>> languages;
+};
+
+// What --preview needs to check the tree again at each change and to show the window again.
+struct PreviewRequest {
+  std::string menuFile;   // the top menu file, as given
+  std::string root;       // the medium's root, absolute
+  std::string languages;  // --language's list as given; empty without it
+  std::string menu;       // --menu as given: the menu the window opens on first; empty for the top
   // Checks the tree again, prints the diagnostics and their summary, and returns the menu
-  // files to watch (host paths).
+  // files to watch (host paths), the top menu file first.
   std::function<std::vector<std::string>()> check;
   std::ostream* out = nullptr;  // where the preview says what it does
 };
@@ -29,7 +42,7 @@ struct CheckEnvironment {
   // Measures captions with the window's fonts.
   MeasureCaption measure;
   // --show: the menu window on the screen until it is closed; returns the exit status.
-  std::function<int(const std::string& menuFile, const std::string& root)> show;
+  std::function<int(const ShowRequest& request)> show;
   // --preview: the window, shown again whenever a watched file changes; returns the exit status.
   std::function<int(const PreviewRequest& request)> preview;
 };

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/language_variants.h"
+#include "checker_text.h"
+#include "key_suggestion.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
 #include "menufile/utf8_text.h"
@@ -46,7 +49,11 @@ struct Place {
   std::string value;
   int line = 1;
   int column = 1;
+  std::string key{};  // the key of the entry
 };
+
+// The comment that marks a key whose difference from the file is meant: "#OwnLanguage=KEY=".
+constexpr std::string_view kOwnLanguage = "#OwnLanguage=";
 
 // What a file gives the user to reach, entry by entry; the last entry of a key counts.
 struct MenuFacts {
@@ -54,6 +61,8 @@ struct MenuFacts {
   std::array<std::optional<Place>, kButtonCount + 1> commands;
   std::map<WindowKey, Place> openClose;
   std::map<std::string, Place> namedFiles;  // by the name in lower case
+  std::set<std::string> ownLanguage;        // the keys marked with kOwnLanguage
+  std::vector<Place> unknownMarks;          // marks that name no key
 };
 
 std::optional<MenuFacts> ReadFacts(RunTime& runTime, const std::string& path) {
@@ -63,9 +72,19 @@ std::optional<MenuFacts> ReadFacts(RunTime& runTime, const std::string& path) {
     reader.OpenMenuFile(path);
     do {
       const std::string_view item = reader.NextItem();
+      if (item.starts_with(kOwnLanguage)) {
+        const std::string key(item.substr(kOwnLanguage.size()));
+        const std::optional<KeyMatch> marked = MatchKey(key);
+        if (marked && marked->key == key) {
+          facts.ownLanguage.insert(key);
+        } else {
+          facts.unknownMarks.push_back({key, reader.ItemLine(), reader.ItemColumn()});
+        }
+        continue;
+      }
       const std::optional<KeyMatch> m = MatchKey(item);
       if (!m) continue;
-      const Place at{m->value, reader.ItemLine(), reader.ItemColumn()};
+      const Place at{m->value, reader.ItemLine(), reader.ItemColumn(), std::string(m->key)};
       if (m->isButton && m->field == ButtonField::Visible && m->value == "False") {
         facts.hidden[m->button] = at;
       } else if (m->isButton && m->field == ButtonField::Command) {
@@ -77,7 +96,9 @@ std::optional<MenuFacts> ReadFacts(RunTime& runTime, const std::string& path) {
         facts.namedFiles[Lower(m->value)] = at;
       } else if (m->syntax == KeySyntax::SwitchWithFile) {
         const std::optional<std::string> file = SwitchWithFile(m->value);
-        if (file && !file->empty()) facts.namedFiles[Lower(*file)] = {*file, at.line, at.column};
+        if (file && !file->empty()) {
+          facts.namedFiles[Lower(*file)] = {*file, at.line, at.column, at.key};
+        }
       }
     } while (!reader.AtEndOfFile());
   } catch (const RuntimeError&) {
@@ -125,11 +146,23 @@ void CompareLanguageVariant(RunTime& runTime, const std::string& basePath,
   const std::optional<MenuFacts> base = ReadFacts(runTime, basePath);
   const std::optional<MenuFacts> other = ReadFacts(runTime, variant.hostPath);
   if (!base || !other) return;
+  // A difference in a key the variant marks as its own is meant, and not reported.
   auto warn = [&](const std::optional<Place>& at, const std::string& message,
                   const std::string& key) {
+    if (other->ownLanguage.contains(key.empty() && at ? at->key : key)) return;
     out.push_back(
         {variantDisplay, at ? at->line : 1, at ? at->column : 1, Severity::Warning, message, key});
   };
+  for (const Place& mark : other->unknownMarks) {
+    const std::optional<std::string> meant = SuggestKey(mark.value);
+    out.push_back({variantDisplay,
+                   mark.line,
+                   mark.column,
+                   Severity::Warning,
+                   std::string(kOwnLanguage) + " names no key: " + Quoted(mark.value) +
+                       (meant ? "; did you mean " + *meant + "?" : ""),
+                   {}});
+  }
   for (int b = 1; b <= kButtonCount; ++b) {
     const std::string name =
         b == kExitButton ? std::string("the exit button") : "button " + std::to_string(b);
@@ -172,7 +205,7 @@ void CompareLanguageVariant(RunTime& runTime, const std::string& basePath,
     }
   }
   for (const auto& [name, at] : base->namedFiles) {
-    if (!other->namedFiles.contains(name)) {
+    if (!other->namedFiles.contains(name) && !other->ownLanguage.contains(at.key)) {
       warn(std::nullopt,
            "does not name the file '" + at.value + "', which " + baseDisplay + " names", {});
     }

@@ -22,7 +22,9 @@ std::vector<LanguageVariant> FindLanguageVariants(const std::string& hostPath);
 // Appends a warning, under the variant's name, for each button visible in only one of the two
 // files, each command of a button visible in both (and RunOnOpen=, RunOnClose=) that differs,
 // and each file that only one of them names. A message ("alert:") is text to translate, not a
-// target; a "SETFILE=" target with the variant's own tag counts as the same target.
+// target; a "SETFILE=" target with the variant's own tag counts as the same target. A key that
+// the variant marks with a comment line "#OwnLanguage=KEY=" differs on purpose and is not
+// reported; a mark that names no key is.
 void CompareLanguageVariant(RunTime& runTime, const std::string& basePath,
                             const std::string& baseDisplay, const LanguageVariant& variant,
                             const std::string& variantDisplay, std::vector<Diagnostic>& out);

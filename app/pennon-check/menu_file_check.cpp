@@ -65,7 +65,7 @@ class FileChecker {
  public:
   FileChecker(DiscRunTime& disc, std::string display, const CarriedSettings& before,
               std::vector<Diagnostic>& out)
-      : disc_(disc), display_(std::move(display)), out_(out) {
+      : disc_(disc), display_(std::move(display)), out_(out), before_(before) {
     result_.after = before;
   }
 
@@ -95,20 +95,26 @@ class FileChecker {
   void NamedFile(const std::string& kind, const std::string& name, const std::string& path);
   // A picture pennon loads: missing or not a picture stops it.
   void LoadedPicture(const std::string& name, const std::string& path);
+  // The splash and the intro movie that the menu before this one turned on and this file does
+  // not set again: they act again at this file's load.
+  void CarriedOver();
   void Finish();
 
   DiscRunTime& disc_;
   std::string display_;
   std::vector<Diagnostic>& out_;
+  const CarriedSettings before_;
   MenuFileResult result_;
 
   Position at_;      // the item being checked
   std::string key_;  // its key, when it has one
   int previousLine_ = 0;
   std::string previousKey_;
+  int commentLine_ = 0;  // the line of the last comment
 
   bool highLight_ = false;                               // reset at every load
   std::optional<std::pair<bool, int>> firstShowSplash_;  // its truth and its line
+  bool movieSet_ = false;                                // a PlayIntroMovie= line that acts
   std::vector<Position> autoWidths_;                     // "Title.Width=Auto" while not full screen
   std::vector<PendingValue> highColours_;
   std::vector<PendingValue> splashPictures_;
@@ -147,9 +153,16 @@ MenuFileResult FileChecker::Run(const std::string& path) {
 
 void FileChecker::Item(const std::string& item) {
   key_.clear();
-  if (!IsComment(item)) {
+  if (IsComment(item)) {
+    commentLine_ = at_.line;
+  } else {
     if (const std::optional<KeyMatch> m = MatchKey(item)) {
       key_ = std::string(m->key);
+      if (commentLine_ == at_.line) {
+        Warn("a comma in the comment on this line ended the comment here, and " + Quoted(item) +
+             " is read as an entry and acts: leave the comma out or put the whole comment in "
+             "double quotes");
+      }
       Entry(*m);
     } else {
       Unrecognised(item);
@@ -170,6 +183,11 @@ void FileChecker::Unrecognised(const std::string& item) {
                " is read as an entry of its own and not recognised: put the whole entry in double "
                "quotes",
            previousKey_);
+  } else if (commentLine_ == at_.line) {
+    Warn("unrecognised entry " + Quoted(item) +
+         " (debug mode reports it): a comma in the comment on this line ended the comment here, "
+         "and the rest is read as an entry: leave the comma out or put the whole comment in "
+         "double quotes");
   } else if (const std::optional<std::string> key = SuggestKey(item)) {
     Report(Severity::Warning, at_,
            "unrecognised entry " + Quoted(item) + " (debug mode reports it); did you mean " + *key +
@@ -272,6 +290,7 @@ void FileChecker::WindowKeyRules(const KeyMatch& m) {
              ": the menu takes the last line, the splash closes at the first that is not True");
       }
       result_.after.showSplash = shown;
+      result_.after.splashFrom = display_;
       break;
     }
     case WindowKey::FullScreen:
@@ -306,6 +325,10 @@ void FileChecker::WindowKeyRules(const KeyMatch& m) {
       break;
     case WindowKey::PlayIntroMovie:
       SwitchWithFileValue(m, "movie");
+      if (SwitchWithFile(v)) {
+        movieSet_ = true;
+        result_.after.movie = {v, display_};
+      }
       break;
     case WindowKey::RunOnOpen:
     case WindowKey::RunOnClose:
@@ -428,6 +451,25 @@ void FileChecker::LoadedPicture(const std::string& name, const std::string& path
   if (found.presence == Presence::OtherCase) NamedFile("picture", name, path);
 }
 
+void FileChecker::CarriedOver() {
+  if (before_.showSplash && !firstShowSplash_) {
+    Report(Severity::Warning, {},
+           "ShowSplash=True carries over from " + before_.splashFrom +
+               ": the splash shows again before this menu, with this file's splash keys (the "
+               "program's default texts where it has none); write ShowSplash=False here to leave "
+               "it out, or ShowSplash=True to keep it",
+           "ShowSplash=");
+  }
+  if (before_.movie && !movieSet_) {
+    Report(Severity::Warning, {},
+           "the intro movie carries over from " + before_.movie->from +
+               " (PlayIntroMovie=" + before_.movie->value +
+               "): it plays again when this menu opens, and no line turns it off; write the same "
+               "PlayIntroMovie= line here to keep it",
+           "PlayIntroMovie=");
+  }
+}
+
 void FileChecker::Finish() {
   if (highLight_) {
     for (const PendingValue& p : highColours_) {
@@ -450,6 +492,7 @@ void FileChecker::Finish() {
       NamedFile("picture", p.value, path);
     }
   }
+  CarriedOver();
   if (!result_.after.exitCommandSet) {
     Report(Severity::Warning, {},
            "no ExitButton1.command=: the exit button shows an error box, then ends the program",

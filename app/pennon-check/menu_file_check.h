@@ -1,6 +1,7 @@
 // Checks one menu file the way the menu window's load would read it, item by item.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,14 @@ namespace pennon {
 // The settings a load does not reset that change what pennon-check reports: a file reached
 // through "SETFILE=" starts with what the file before it left.
 struct CarriedSettings {
+  // A PlayIntroMovie= value that turned the movie on, and the file it stands in.
+  struct Movie {
+    std::string value;
+    std::string from;
+  };
   bool showSplash = false;
+  std::string splashFrom;  // the file of the last ShowSplash= line
+  std::optional<Movie> movie;
   bool havePicture = false;
   bool fullScreen = false;
   bool exitCommandSet = false;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "show_window.h"
 #ifdef __linux__
@@ -44,8 +47,17 @@ Contents Read(const std::vector<std::string>& files) {
 }
 
 // The window goes to the author's display: the toolkit platform as the author's environment
-// names it, not the offscreen one that measuring captions in this process chose.
-pid_t StartWindow(const PreviewRequest& request, const std::optional<std::string>& platform) {
+// names it, not the offscreen one that measuring captions in this process chose. It opens on
+// `menu`, a menu file of the tree, or on the top menu when `menu` is empty.
+pid_t StartWindow(const PreviewRequest& request, const std::optional<std::string>& platform,
+                  const std::string& menu) {
+  std::vector<std::string> args = {"pennon-check", "--root", request.root};
+  if (!request.languages.empty()) args.insert(args.end(), {"--language", request.languages});
+  if (!menu.empty()) args.insert(args.end(), {"--menu", menu});
+  args.insert(args.end(), {"--show", "--", request.menuFile});
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     if (platform) {
@@ -57,8 +69,7 @@ pid_t StartWindow(const PreviewRequest& request, const std::optional<std::string
     // The window goes when the preview goes, however it ends.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
 #endif
-    execl("/proc/self/exe", "pennon-check", "--root", request.root.c_str(), "--show", "--",
-          request.menuFile.c_str(), static_cast<char*>(nullptr));
+    execv("/proc/self/exe", argv.data());
     _exit(127);
   }
   return child;
@@ -68,6 +79,17 @@ void StopWindow(pid_t child) {
   if (child <= 0) return;
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
+}
+
+// The menu the window opens on after a change: the menu that changed, so that the author sees
+// the edit (the first below the top in the tree's order where several did); the top menu (empty)
+// where it changed alone, or where the menu that changed is no longer in the tree.
+std::string WindowMenu(const std::vector<std::string>& changed,
+                       const std::vector<std::string>& watched) {
+  for (std::size_t i = 1; i < watched.size(); ++i) {
+    if (std::find(changed.begin(), changed.end(), watched[i]) != changed.end()) return watched[i];
+  }
+  return {};
 }
 
 }  // namespace
@@ -80,7 +102,8 @@ int PreviewMenuWindow(const PreviewRequest& request) {
       platformSetting ? std::optional<std::string>(platformSetting) : std::nullopt;
   std::vector<std::string> watched = request.check();
   Contents seen = Read(watched);
-  pid_t window = StartWindow(request, platform);
+  std::string menu = request.menu;
+  pid_t window = StartWindow(request, platform, menu);
   for (;;) {
     std::this_thread::sleep_for(kPoll);
     int status = 0;
@@ -95,12 +118,16 @@ int PreviewMenuWindow(const PreviewRequest& request) {
     const Contents now = Read(watched);
     if (now == seen) continue;
     StopWindow(window);
-    for (const auto& [file, content] : now) {
-      if (content != seen[file]) out << "pennon-check: " << file << " changed: checking again\n";
+    std::vector<std::string> changed;
+    for (const std::string& file : watched) {
+      if (now.at(file) == seen[file]) continue;
+      out << "pennon-check: " << file << " changed: checking again\n";
+      changed.push_back(file);
     }
     watched = request.check();
     seen = Read(watched);
-    window = StartWindow(request, platform);
+    menu = WindowMenu(changed, watched);
+    window = StartWindow(request, platform, menu);
   }
 }
 

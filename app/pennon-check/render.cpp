@@ -36,6 +36,7 @@ class MenuRenderer {
     paths.SetCurrentDirectory(first.programFolder);
     QtRunTime qtRunTime({fs::path(first.path).filename().string()}, paths, first.programFolder);
     RenderRunTime runTime(qtRunTime, first.root, err_, "--render: ");
+    runTime.SetUserLanguages(tree_.files[index].languages);
     QtUi qtUi(runTime, paths);
     // The modal windows of the file's own load and of the about box's opening; those of the
     // loads on the way to it are closed unseen.

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/forwarding.h"
 #include "platform/platform.h"
@@ -58,7 +60,14 @@ class RenderRunTime final : public ForwardingRunTime {
         prefix_(std::move(prefix)),
         endIsNormal_(endIsNormal) {}
 
+  // The user's languages a menu of the tree is drawn for, in place of the desktop's: each
+  // language variant is drawn from its own file, and the default files from theirs.
+  void SetUserLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
+
   std::string DriveRoot() override { return driveRoot_; }
+  std::vector<std::string> UserLanguages() override {
+    return languages_ ? *languages_ : ForwardingRunTime::UserLanguages();
+  }
   [[noreturn]] void End() override;
   [[noreturn]] void Fail(const RuntimeError& error) override;
 
@@ -69,6 +78,7 @@ class RenderRunTime final : public ForwardingRunTime {
   std::ostream& err_;
   std::string prefix_;
   bool endIsNormal_;
+  std::optional<std::vector<std::string>> languages_;
 };
 
 }  // namespace pennon

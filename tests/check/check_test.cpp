@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "check_support.h"
@@ -91,6 +92,23 @@ const std::vector<Case> kCases = {
       "entry of its own and not recognised: put the whole entry in double quotes [Title=]",
       "vudur.pmf:6:9: warning: a comma with nothing after it leaves an empty entry, which debug "
       "mode reports"}},
+    {"a comma in a comment",
+     "# Colours (blue-green-red, the default)\r\n# one, two, three\r\n\"# quoted, whole\"\r\n"
+     "# before, PlaySound=False\r\n" +
+         kExit,
+     {},
+     {"vudur.pmf:1:28: warning: unrecognised entry 'the default)' (debug mode reports it): a comma "
+      "in the comment on this line ended the comment here, and the rest is read as an entry: leave "
+      "the comma out or put the whole comment in double quotes",
+      "vudur.pmf:2:8: warning: unrecognised entry 'two' (debug mode reports it): a comma in the "
+      "comment on this line ended the comment here, and the rest is read as an entry: leave the "
+      "comma out or put the whole comment in double quotes",
+      "vudur.pmf:2:13: warning: unrecognised entry 'three' (debug mode reports it): a comma in the "
+      "comment on this line ended the comment here, and the rest is read as an entry: leave the "
+      "comma out or put the whole comment in double quotes",
+      "vudur.pmf:4:11: warning: a comma in the comment on this line ended the comment here, and "
+      "'PlaySound=False' is read as an entry and acts: leave the comma out or put the whole "
+      "comment in double quotes [PlaySound=]"}},
     {"switch values",
      "UnderLine=true\r\nPlaySound=True \r\nHighLight=False\r\nCommandButton2.visible=no\r\n"
      "CommandButton3.exitonclick=TRUE\r\nMain.HavePicture=NotTrue\r\nBigBan.align=centre\r\n" +
@@ -192,6 +210,24 @@ const std::vector<Case> kCases = {
       "run-time error 53 [Main.BackPicture=]",
       "b.pmf:2:1: error: colour 'x' is not a 32-bit number: pennon stops with run-time error 13 "
       "[CommandButton1.color=]"}},
+    {"a switch carries the splash and the intro movie into the menus it reaches",
+     "ShowSplash=True\r\nPlayIntroMovie=True intro.avi\r\nCommandButton1.command=SETFILE=b.pmf\r\n"
+     "CommandButton2.command=SETFILE=c.pmf\r\n" +
+         kExit,
+     {{"intro.avi", "RIFF"},
+      {"b.pmf", "CommandButton1.command=SETFILE=d.pmf\r\n" + kExit},
+      {"c.pmf", "ShowSplash=False\r\nPlayIntroMovie=True intro.avi\r\n" + kExit},
+      {"d.pmf", "ShowSplash=True\r\n" + kExit}},
+     {"b.pmf:1:1: warning: ShowSplash=True carries over from $/vudur.pmf: the splash shows again "
+      "before this menu, with this file's splash keys (the program's default texts where it has "
+      "none); write ShowSplash=False here to leave it out, or ShowSplash=True to keep it "
+      "[ShowSplash=]",
+      "b.pmf:1:1: warning: the intro movie carries over from $/vudur.pmf (PlayIntroMovie=True "
+      "intro.avi): it plays again when this menu opens, and no line turns it off; write the same "
+      "PlayIntroMovie= line here to keep it [PlayIntroMovie=]",
+      "d.pmf:1:1: warning: the intro movie carries over from $/vudur.pmf (PlayIntroMovie=True "
+      "intro.avi): it plays again when this menu opens, and no line turns it off; write the same "
+      "PlayIntroMovie= line here to keep it [PlayIntroMovie=]"}},
     {"a loop of switches checks each file once",
      "CommandButton1.command=SETFILE=b.pmf\r\nCommandButton2.command=SETFILE=vudur.pmf\r\n"
      "Title=a,b\r\n" +
@@ -286,11 +322,74 @@ TEST(CheckExitStatus, TheSummaryFollowsTheDiagnosticsAndUsageErrorsGoToTheErrorS
     EXPECT_EQ(second.starts_with("usage: pennon-check "), c.usage) << result.err;
   }
   const Result clean = Check(Disc({{"vudur.pmf", kExit}}), {"vudur.pmf"});
-  EXPECT_EQ(clean.out + clean.err, "") << "a clean check says nothing";
+  EXPECT_EQ(clean.out, "0 errors, 0 warnings in 1 menu file\n") << "a clean check says so";
+  EXPECT_EQ(clean.err, "");
   EXPECT_EQ(Findings(disc, Check(disc, {"missing.pmf"}).out),
             std::vector<std::string>{"missing.pmf:1:1: error: cannot open the menu file "
                                      "($/missing.pmf): pennon stops with run-time error 53"})
       << "nothing more is said of a medium whose menu cannot be read";
+}
+
+// --show opens the window on the top menu; with --menu on a menu of the tree, reached from the
+// top by the buttons that reach it and with its language, as the dry run reaches it. --preview
+// opens the menu that was edited this way.
+TEST(ShowWindow, AMenuOfTheTreeByTheButtonsThatReachIt) {
+  Disc disc({{"vudur.pmf", "CommandButton2.command=SETFILE=b.pmf\r\n" + kExit},
+             {"vudur.de.pmf", "CommandButton2.command=SETFILE=b.pmf\r\n" + kExit},
+             {"b.pmf", "CommandButton3.command=SETFILE=c.pmf\r\n" + kExit},
+             {"b.de.pmf", "CommandButton3.command=SETFILE=c.pmf\r\n" + kExit},
+             {"c.pmf", kExit}});
+  using Languages = std::optional<std::vector<std::string>>;
+  struct ShowCase {
+    std::vector<std::string> args;  // before the top menu file
+    std::string start;              // the file pennon starts with
+    std::vector<int> buttons;
+    Languages languages;
+  };
+  const std::vector<ShowCase> cases = {
+      {{}, "vudur.pmf", {}, std::nullopt},
+      {{"--menu", "c.pmf"}, "vudur.pmf", {2, 3}, std::vector<std::string>{}},
+      {{"--menu", "b.de.pmf"}, "vudur.pmf", {2}, std::vector<std::string>{"de"}},
+      {{"--menu", "vudur.de.pmf"}, "vudur.de.pmf", {}, std::vector<std::string>{"de"}},
+      {{"--language", "de"}, "vudur.de.pmf", {}, std::vector<std::string>{"de"}},
+      {{"--language", "de", "--menu", "c.pmf"},
+       "vudur.de.pmf",
+       {2, 3},
+       std::vector<std::string>{"de"}},
+  };
+  for (const ShowCase& c : cases) {
+    std::optional<ShowRequest> shown;
+    CheckEnvironment environment;
+    environment.show = [&](const ShowRequest& request) {
+      shown = request;
+      return 0;
+    };
+    std::vector<std::string> args = {"--root", disc.root(), "--show"};
+    for (const std::string& a : c.args) args.push_back(a.ends_with(".pmf") ? disc / a : a);
+    args.push_back(disc / "vudur.pmf");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCheck(args, environment, out, err), 0) << err.str();
+    ASSERT_TRUE(shown) << c.args.size();
+    EXPECT_EQ(shown->menuFile, disc / c.start);
+    EXPECT_EQ(shown->root, disc.root());
+    EXPECT_EQ(shown->buttons, c.buttons) << c.start;
+    EXPECT_EQ(shown->languages, c.languages) << c.start;
+  }
+  CheckEnvironment environment;
+  bool called = false;
+  environment.show = [&](const ShowRequest&) {
+    called = true;
+    return 0;
+  };
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunCheck({"--root", disc.root(), "--show", "--menu", disc / "d.pmf", disc / "vudur.pmf"},
+               environment, out, err),
+      2);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(err.str(), "pennon-check: --menu: " + disc / "d.pmf" + " is not a menu of the tree\n");
+  EXPECT_TRUE(Check(disc, {"--menu", "c.pmf", "vudur.pmf"})
+                  .err.starts_with("pennon-check: --menu goes with --show or --preview\n"));
 }
 
 TEST(CheckExitStatus, HelpAndVersionOnTheOutputWithStatusZero) {
@@ -425,6 +524,60 @@ TEST(LanguageVariants, DifferencesFromTheFileAreWarnings) {
   EXPECT_NE(result.out.find("Extras.DE.pmf:1:1"), std::string::npos)
       << "the variant of a file a button reaches is checked too\n"
       << result.out;
+}
+
+// A variant marks the keys whose difference from its file is meant, one "#OwnLanguage=KEY=" line
+// each: the warnings about those keys go, those about other keys stay, and a line that names no
+// key says so. The file itself needs no mark.
+TEST(LanguageVariants, AMarkedDifferenceIsMeant) {
+  std::string tail =
+      "PlaySound=False\r\nExitButton1.caption=Exit\r\nExitButton1.top=5040\r\n"
+      "ExitButton1.command=Exit\r\n";
+  for (int b = 2; b <= 12; ++b) tail += "CommandButton" + std::to_string(b) + ".visible=False\r\n";
+  const std::string german =
+      "CommandButton1.caption=Handbuch\r\nCommandButton1.command=path+\\docs\\handbuch.txt\r\n"
+      "BgSound=True umgebung.wav\r\n" +
+      tail;
+  struct MarkCase {
+    std::string marks;  // before the German file's lines
+    std::vector<std::string> findings;
+    int werrorStatus;
+  };
+  const std::string commandWarning =
+      "vudur.de.pmf:2:1: warning: button 1 does 'path+\\docs\\handbuch.txt' in this language but "
+      "'path+\\docs\\manual.txt' in $/vudur.pmf [CommandButton1.command=]";
+  const std::vector<MarkCase> cases = {
+      {"",
+       {"vudur.de.pmf:1:1: warning: does not name the file 'ambient.wav', which $/vudur.pmf names",
+        commandWarning,
+        "vudur.de.pmf:3:1: warning: names the file 'umgebung.wav', which $/vudur.pmf does not"},
+       1},
+      {"#OwnLanguage=CommandButton1.command=\r\n#OwnLanguage=BgSound=\r\n", {}, 0},
+      {"# the sounds differ on purpose\r\n#OwnLanguage=BgSound=\r\n",
+       {"vudur.de.pmf:4:1: warning: button 1 does 'path+\\docs\\handbuch.txt' in this language "
+        "but 'path+\\docs\\manual.txt' in $/vudur.pmf [CommandButton1.command=]"},
+       1},
+      {"#OwnLanguage=CommandButton1.command=\r\n#OwnLanguage=BgSound=\r\n"
+       "#OwnLanguage=CommandButton1.comand=\r\n",
+       {"vudur.de.pmf:3:1: warning: #OwnLanguage= names no key: 'CommandButton1.comand='; did "
+        "you mean CommandButton1.command=?"},
+       1},
+  };
+  for (const MarkCase& c : cases) {
+    Disc disc({{"vudur.pmf",
+                "CommandButton1.caption=Manual\r\n"
+                "CommandButton1.command=path+\\docs\\manual.txt\r\n"
+                "BgSound=True ambient.wav\r\n" +
+                    tail},
+               {"vudur.de.pmf", c.marks + german},
+               {"docs/manual.txt", "m"},
+               {"docs/handbuch.txt", "h"},
+               {"ambient.wav", Wav()},
+               {"umgebung.wav", Wav()}});
+    const Result result = Check(disc, {"--werror", "vudur.pmf"});
+    EXPECT_EQ(Findings(disc, result.out), c.findings) << c.marks;
+    EXPECT_EQ(result.status, c.werrorStatus) << c.marks;
+  }
 }
 
 TEST(LanguageVariants, TheDryRunOfALanguageFollowsItsVariants) {

@@ -1,9 +1,10 @@
 // The example discs under examples/, their generated media made as their media scripts make them:
-// each passes pennon-check --werror without a single finding.
+// each passes pennon-check --werror without a single finding, its summary alone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -39,7 +40,10 @@ TEST_P(ExampleDisc, PassesWithWerrorAndNoFinding) {
       RunCheck({"--werror", "--root", disc_.string(), (disc_ / "vudur.pmf").string()}, environment,
                out, err);
   EXPECT_EQ(status, 0) << err.str();
-  EXPECT_EQ(out.str(), "") << "findings";
+  // The summary alone.
+  EXPECT_TRUE(
+      std::regex_match(out.str(), std::regex("0 errors, 0 warnings in [0-9]+ menu files?\n")))
+      << out.str();
   EXPECT_EQ(err.str(), "");
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # pennon-check --preview on the X display, as an author uses it: the menu window appears with the
 # file's title; each change to a menu file of the tree (written in place or by renaming a new
-# file over it, as editors do) prints a new check and shows the window again with the change; a
-# change that makes pennon stop closes the window until the next change; the window goes when
-# the preview ends.
+# file over it, as editors do) prints a new check and shows the window again with the change, on
+# the menu that was edited; a change that makes pennon stop closes the window until the next
+# change; the window goes when the preview ends.
 #   preview_test.sh PENNON_CHECK
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -80,11 +80,17 @@ until_true grep -q "pennon would stop with this run-time error" "$work/err" ||
 # The other menu file of the tree is watched too.
 menu 'Title=Gamma' >"$work/disc/vudur.pmf"
 until_true window_titled Gamma || fail "no window titled Gamma after the repair"
-menu 'Title=Second' 'WelcomeNote=edited' >"$work/disc/b.pmf"
+# The window opens again on the menu that was edited, reached by its button from the top menu.
+menu 'Title=Delta' 'WelcomeNote=edited' >"$work/disc/b.pmf"
 until_true output_has "b.pmf changed: checking again" || fail "a change to b.pmf was not noticed"
+until_true window_titled Delta || fail "the window did not open on the edited b.pmf"
+until_true no_window_titled Gamma || fail "the window of the top menu stayed"
+# An edit of the top menu opens it again.
+menu 'Title=Epsilon' >"$work/disc/vudur.pmf"
+until_true window_titled Epsilon || fail "no window titled Epsilon after the top menu's change"
 
 kill "$preview"
 wait "$preview" 2>/dev/null || true
 preview=""
-until_true no_window_titled Gamma || fail "the window stayed after the preview ended"
+until_true no_window_titled Epsilon || fail "the window stayed after the preview ended"
 echo "preview: all checks passed"

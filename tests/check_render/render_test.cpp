@@ -153,6 +153,36 @@ TEST_F(RenderTest, EveryMenuOfTheTreeWithWhatTheFileBeforeItLeaves) {
       << "the first file names no picture";
 }
 
+// Each language variant is drawn from its own file, as the dry run and pennon take it: the German
+// menu a German user reaches, and the default menus whatever the desktop's language.
+TEST_F(RenderTest, EachLanguageVariantFromItsOwnFile) {
+  Write("en.bmp", media::bmp(594, 371, [](int, int) { return media::Rgb{200, 40, 40}; }));
+  Write("de.bmp", media::bmp(594, 371, [](int, int) { return media::Rgb{40, 200, 40}; }));
+  const std::string top =
+      "Main.HavePicture=True\r\nCommandButton1.command=SETFILE=extras.pmf\r\n"
+      "ExitButton1.command=Exit\r\n";
+  Write("vudur.pmf", top + "Main.BackPicture=en.bmp\r\n");
+  Write("vudur.de.pmf", top + "Main.BackPicture=de.bmp\r\n");
+  Write("extras.pmf", "Main.BackPicture=en.bmp\r\nExitButton1.command=Exit\r\n");
+  Write("extras.de.pmf", "Main.BackPicture=de.bmp\r\nExitButton1.command=Exit\r\n");
+  const QColor english(200, 40, 40), german(40, 200, 40);
+  struct Case {
+    const char* picture;
+    QColor colour;
+  };
+  // The author's desktop in a language without a variant, and in German.
+  for (const char* desktop : {"fr", "de"}) {
+    qputenv("PENNON_LANGUAGE", desktop);
+    const CheckRun run = RunCheck({"--render", out().string(), (disc() / "vudur.pmf").string()});
+    qunsetenv("PENNON_LANGUAGE");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const Case& c : {Case{"vudur.png", english}, Case{"vudur.de.png", german},
+                          Case{"extras.png", english}, Case{"extras.de.png", german}}) {
+      EXPECT_EQ(Picture(c.picture).pixelColor(5, 5), c.colour) << c.picture << ", " << desktop;
+    }
+  }
+}
+
 // Captions are measured with the fonts the window draws with: a banner and a short caption at the
 // design's sizes fit; a caption that wraps to a second line in a one-line label, or whose word is
 // wider than its label, does not.
@@ -208,7 +238,9 @@ TEST(ExampleDiscsMeasured, PassWithWerror) {
                 {"--werror", QString::fromStdString((disc / "vudur.pmf").string())});
     check.waitForFinished(-1);
     EXPECT_EQ(check.exitCode(), 0) << example;
-    EXPECT_EQ(check.readAllStandardOutput().toStdString(), "") << example;
+    const std::string out = check.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(out.starts_with("0 errors, 0 warnings in ") && out.find('\n') == out.size() - 1)
+        << example << ": " << out;
     fs::remove_all(disc);
   }
 }

@@ -79,7 +79,7 @@ TEST(StarterMedium, PassesTheCheckWithoutWarnings) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCheck({"--werror", disc / "vudur.pmf"}, {}, out, err), 0) << out.str();
   // Not even a note: every file is reached.
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(out.str(), "0 errors, 0 warnings in 1 menu file\n");
   EXPECT_EQ(MenuTitle(disc.root(), "vudur.pmf"), "My Pennon Disc");
 }
 

@@ -36,7 +36,8 @@ platform=offscreen
 "$disc_tool" init "$work/starter" >/dev/null
 QT_QPA_PLATFORM=offscreen "$check_tool" --werror "$work/starter/vudur.pmf" >"$work/starter.out" ||
   fail "pennon-check finds errors or warnings in the starter medium: $(cat "$work/starter.out")"
-[[ ! -s $work/starter.out ]] || fail "pennon-check reports on the starter medium: $(cat "$work/starter.out")"
+[[ $(cat "$work/starter.out") == "0 errors, 0 warnings in 1 menu file" ]] ||
+  fail "pennon-check reports on the starter medium: $(cat "$work/starter.out")"
 "$disc_tool" init "$work/starter" 2>/dev/null && fail "init wrote into a folder that is not empty"
 
 # The programs that go on every medium: this build's bundle, and a stand-in pennon.exe.

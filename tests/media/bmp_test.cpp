@@ -1,9 +1,13 @@
 // BMP pictures: headers, row padding, pixel placement and the gradient fill.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "media_writer.h"
+#include "process.h"
 #include "riff.h"
 
 namespace pennon::media {
@@ -102,6 +106,41 @@ TEST(RgbFromHex, ReadsSixHexDigits) {
   EXPECT_EQ(rgb_from_hex("#0a0B0c"), (Rgb{10, 11, 12}));
   for (const char* bad : {"", "#", "12345", "1234567", "GG0000", "12 456", "#12345"})
     EXPECT_THROW(rgb_from_hex(bad), std::invalid_argument) << '"' << bad << '"';
+}
+
+// A colour argument is six hexadecimal digits RRGGBB as before, or a colour as a menu file writes
+// it: a number whose bytes run blue, green, red, in decimal or after &H.
+TEST(RgbFromColourArgument, SixHexDigitsOrTheMenuFilesNumbers) {
+  struct Case {
+    const char* text;
+    Rgb colour;
+  };
+  for (const Case& c :
+       {Case{"FF8000", {255, 128, 0}}, Case{"#0a0B0c", {10, 11, 12}},
+        Case{"123456", {0x12, 0x34, 0x56}}, Case{"255", {255, 0, 0}}, Case{"65280", {0, 255, 0}},
+        Case{"16711680", {0, 0, 255}}, Case{"&HFF0000", {0, 0, 255}}, Case{"&H8000", {0, 128, 0}},
+        Case{" 255 ", {255, 0, 0}}, Case{"0", {0, 0, 0}}, Case{"16777215", {255, 255, 255}},
+        Case{"0123456", {0x40, 0xE2, 0x01}}, Case{"12345", {0x39, 0x30, 0}}}) {
+    EXPECT_EQ(rgb_from_colour_argument(c.text), c.colour) << '"' << c.text << '"';
+  }
+  // Not a number, a system colour, or beyond white.
+  for (const char* bad : {"", "#", "red", "1234G", "#12345", "&H80000005", "-1", "16777216",
+                          "99999999999", "12 45"}) {
+    EXPECT_THROW(rgb_from_colour_argument(bad), std::invalid_argument) << '"' << bad << '"';
+  }
+}
+
+// The tool takes the menu file's colours on its command line.
+TEST(Bmp, TheToolTakesAColourAsAMenuFileWritesIt) {
+  const std::string path = ::testing::TempDir() + "pennon-media-colour-argument.bmp";
+  const auto r = testing::run(testing::quoted(PENNON_MEDIA_TOOL) + " bmp " + testing::quoted(path) +
+                              " --size 4x4 --from 255 --to '&HFF0000' 2>&1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  std::ifstream in(path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(pixel_in_file(file, 0, 0), (Rgb{255, 0, 0}));
+  EXPECT_EQ(pixel_in_file(file, 0, 3), (Rgb{0, 0, 255}));
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(FfmpegReadsTest, ToolRejectsBadCommandLinesAndWritesNothing) {
                                                "bmp " + out,
                                                "bmp " + out + " --size 10",
                                                "bmp " + out + " --size 10x",
-                                               "bmp " + out + " --size 10x10 --from 12345",
+                                               "bmp " + out + " --size 10x10 --from 1234G",
                                                "avi " + out + " --frames 0",
                                                "avi " + out + " --size 0x10",
                                                "wav " + out + " --bits 24",

@@ -1,10 +1,15 @@
 // 24-bit uncompressed BMP pictures and the gradient that fills them.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "bitmap_info.h"
 #include "byte_writer.h"
 #include "media_writer.h"
+#include "menufile/conversions.h"
+#include "platform/runtime_error.h"
 
 namespace pennon::media {
 namespace {
@@ -84,6 +89,27 @@ Rgb rgb_from_hex(std::string_view hex) {
   if (!valid)
     throw std::invalid_argument("colour must be RRGGBB in hexadecimal: " + std::string(hex));
   return {channel[0], channel[1], channel[2]};
+}
+
+Rgb rgb_from_colour_argument(std::string_view text) {
+  const std::string_view digits = text.starts_with('#') ? text.substr(1) : text;
+  if (digits.size() == 6 && std::ranges::all_of(digits, [](char c) { return hex_digit(c) >= 0; })) {
+    return rgb_from_hex(text);
+  }
+  std::int32_t number = -1;
+  try {
+    number = ToLongStrict(text);
+  } catch (const RuntimeError&) {
+    number = -1;  // not a number, or beyond 32 bits
+  }
+  if (number < 0 || number > 0xFFFFFF) {
+    throw std::invalid_argument(
+        "colour must be RRGGBB in hexadecimal, or a number from 0 to 16777215 whose bytes run "
+        "blue, green, red as in a menu file (255 or &HFF0000): " +
+        std::string(text));
+  }
+  const auto byte = [number](int shift) { return static_cast<std::uint8_t>(number >> shift); };
+  return {byte(0), byte(8), byte(16)};
 }
 
 PixelFn vertical_gradient(Rgb top, Rgb bottom, int height, Stripes stripes) {

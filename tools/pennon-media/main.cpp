@@ -21,13 +21,15 @@ constexpr const char* kUsage =
     "usage:\n"
     "  pennon-media wav OUT.wav [--freq HZ[,HZ...]] [--ms N] [--volume 0..1] [--fade MS]\n"
     "                           [--decay MS] [--silence] [--rate N] [--channels N] [--bits 8|16]\n"
-    "  pennon-media bmp OUT.bmp --size WxH [--from RRGGBB] [--to RRGGBB]\n"
-    "                           [--stripes PERIOD] [--stripe-color RRGGBB]\n"
+    "  pennon-media bmp OUT.bmp --size WxH [--from COLOUR] [--to COLOUR]\n"
+    "                           [--stripes PERIOD] [--stripe-color COLOUR]\n"
     "  pennon-media avi OUT.avi [--size WxH] [--frames N] [--fps N]\n"
     "                           [--audio-freq HZ] [--rate N] [--channels N] [--bits 8|16]\n"
     "  pennon-media --help | --version\n"
-    "Writes one sound, picture or movie made of tones and colour ramps. Exit status: 0 written,\n"
-    "1 the file could not be written, 2 bad usage.\n";
+    "Writes one sound, picture or movie made of tones and colour ramps. A COLOUR is RRGGBB in\n"
+    "hexadecimal, or a number whose bytes run blue, green, red as a menu file writes it (255 for\n"
+    "red, &HFF0000 for blue). Exit status: 0 written, 1 the file could not be written, 2 bad\n"
+    "usage.\n";
 
 // The whole of `text` as a number, or nothing.
 template <typename T>
@@ -126,10 +128,10 @@ std::string make(const std::string& kind, const Options& o) {
     size(o, "", width, height);
     m::Stripes stripes;
     stripes.period = o.number<int>("--stripes", 0);
-    stripes.color = m::rgb_from_hex(o.text("--stripe-color", "FFFFFF"));
-    const auto fill =
-        m::vertical_gradient(m::rgb_from_hex(o.text("--from", "1F3A5F")),
-                             m::rgb_from_hex(o.text("--to", "0B1526")), height, stripes);
+    stripes.color = m::rgb_from_colour_argument(o.text("--stripe-color", "FFFFFF"));
+    const auto fill = m::vertical_gradient(m::rgb_from_colour_argument(o.text("--from", "1F3A5F")),
+                                           m::rgb_from_colour_argument(o.text("--to", "0B1526")),
+                                           height, stripes);
     return m::bmp(width, height, fill);
   }
   m::AviSpec movie;

@@ -37,6 +37,11 @@ struct Rgb {
 
 // "RRGGBB", with or without a leading '#'; throws std::invalid_argument otherwise.
 Rgb rgb_from_hex(std::string_view hex);
+// A colour on the command line: six hexadecimal digits "RRGGBB" as rgb_from_hex reads them, or
+// else a colour as a menu file writes it, one number from 0 to 16777215 whose bytes run blue,
+// green, red ("255", "&HFF0000"). Throws std::invalid_argument for anything else, a system
+// colour among them: it has no colour of its own.
+Rgb rgb_from_colour_argument(std::string_view text);
 
 using PixelFn = std::function<Rgb(int x, int y)>;  // y = 0 is the top row
 
