@@ -13,6 +13,7 @@
 #include "medium_reference.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
+#include "platform/window_rules.h"
 #include "program_run.h"
 #include "referenced_file.h"
 #include "startup/program.h"
@@ -21,8 +22,8 @@ namespace pennon {
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
-constexpr double kBorderPixels = 3;
-constexpr double kCaptionPixels = 23;
+constexpr double kBorderPixels = kFrameBorderPixels;
+constexpr double kCaptionPixels = kFrameCaptionPixels;
 constexpr double kMenuBarPixels = 20;
 
 // A label an author places, with the keys that place, size and fill it.

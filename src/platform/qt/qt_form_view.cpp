@@ -17,6 +17,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_units.h"
+#include "platform/window_rules.h"
 
 namespace pennon {
 namespace {
@@ -231,10 +232,7 @@ bool QtFormView::KeyEvent(QWidget* widget, QKeyEvent* event) {
   const std::optional<KeyPress> key = KeyPressOf(*event);
   if (!key) return false;
   const bool editing = widget != widgets_->window && widget != widgets_->client;
-  if (editing && key->key != Key::Tab && key->key != Key::BackTab && key->key != Key::Escape &&
-      key->key != Key::Help && key->key != Key::ContextMenu) {
-    return false;
-  }
+  if (editing && TextBoxKeepsKey(key->key)) return false;
   model_.OnKey(*key);
   return true;
 }

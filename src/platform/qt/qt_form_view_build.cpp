@@ -14,20 +14,19 @@
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_screen_arrival.h"
 #include "platform/qt/qt_units.h"
+#include "platform/window_rules.h"
 
 namespace pennon {
 namespace {
 
 Qt::WindowFlags WindowFlagsFor(const FormDesign& design) {
   Qt::WindowFlags flags = design.showInTaskbar ? Qt::Window : Qt::Tool;
-  if (design.border == BorderStyle::None) return flags | Qt::FramelessWindowHint;
+  const WindowFrame frame = FrameOf(design);
+  if (!frame.border) return flags | Qt::FramelessWindowHint;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (!design.controlBox) return flags;  // without the control menu there are no buttons either
-  flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (design.border == BorderStyle::FixedSingle) {
-    if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
-    if (design.maxButton) flags |= Qt::WindowMaximizeButtonHint;
-  }
+  if (frame.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (frame.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (frame.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 

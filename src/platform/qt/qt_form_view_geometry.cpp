@@ -9,14 +9,15 @@
 #include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_units.h"
+#include "platform/window_rules.h"
 
 namespace pennon {
 namespace {
 
-// The outer size of a window includes a frame as the menu files' authors measured it on Windows:
-// 3-pixel borders and a 23-pixel caption.
-constexpr int kBorderPixels = 3;
-constexpr int kCaptionPixels = 23;
+// The outer size of a window includes a frame as the menu files' authors measured it on Windows
+// (platform/window_rules.h).
+constexpr int kBorderPixels = kFrameBorderPixels;
+constexpr int kCaptionPixels = kFrameCaptionPixels;
 
 QRect ScreenArea() {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -10,6 +10,7 @@
 #include "platform/win32/win32_on_demand.h"
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_units.h"
+#include "platform/window_rules.h"
 
 namespace pennon {
 namespace {
@@ -220,10 +221,7 @@ bool Win32FormView::TranslateKey(const MSG& message) {
   if (!loaded_) return false;
   const std::optional<KeyPress> key = KeyPressOf(message);
   if (!key) return false;
-  const bool focusKey = key->key == Key::Tab || key->key == Key::BackTab ||
-                        key->key == Key::Escape || key->key == Key::Help ||
-                        key->key == Key::ContextMenu;
-  if (!focusKey && IsTextBox(message.hwnd)) return false;
+  if (TextBoxKeepsKey(key->key) && IsTextBox(message.hwnd)) return false;
   model_.OnKey(*key);
   return true;
 }

@@ -8,19 +8,17 @@
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_units.h"
+#include "platform/window_rules.h"
 
 namespace pennon {
 
 DWORD Win32FormView::Style() const {
-  const FormDesign& design = model_.Design();
-  if (design.border == BorderStyle::None) return WS_POPUP | WS_CLIPCHILDREN;
+  const WindowFrame frame = FrameOf(model_.Design());
+  if (!frame.border) return WS_POPUP | WS_CLIPCHILDREN;
   DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
-  if (!design.controlBox) return style;  // without the control menu there are no buttons either
-  style |= WS_SYSMENU;
-  if (design.border == BorderStyle::FixedSingle) {
-    if (design.minButton) style |= WS_MINIMIZEBOX;
-    if (design.maxButton) style |= WS_MAXIMIZEBOX;
-  }
+  if (frame.systemMenu) style |= WS_SYSMENU;
+  if (frame.minButton) style |= WS_MINIMIZEBOX;
+  if (frame.maxButton) style |= WS_MAXIMIZEBOX;
   return style;
 }
 
