@@ -144,15 +144,29 @@ TEST(ToLongStrict, RoundsHalvesToEven) {
   }
 }
 
+// The run-time errors as the error box shows them: the number and the text naming the value.
+struct Expected {
+  int number;
+  std::string description;
+};
+
+Expected TypeMismatch(const std::string& text) {
+  return {13, "Type mismatch: \"" + text + "\""};
+}
+
+Expected Overflow(const std::string& text) {
+  return {6, "Overflow: \"" + text + "\""};
+}
+
 void ExpectError(double (*convert)(std::string_view), const std::string& text,
-                 const RuntimeError& expected) {
+                 const Expected& expected) {
   SCOPED_TRACE(text);
   try {
     convert(text);
     ADD_FAILURE() << "no error raised";
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), expected.number());
-    EXPECT_EQ(error.description(), expected.description());
+    EXPECT_EQ(error.number(), expected.number);
+    EXPECT_EQ(error.description(), expected.description);
   }
 }
 
@@ -168,15 +182,15 @@ const std::vector<std::string> kNotNumbers = {
 
 TEST(StrictConversions, TextThatIsNotANumberIsATypeMismatch) {
   for (const std::string& text : kNotNumbers) {
-    ExpectError(LongAsDouble, text, RuntimeError::TypeMismatch(text));
-    ExpectError(ToDoubleStrict, text, RuntimeError::TypeMismatch(text));
+    ExpectError(LongAsDouble, text, TypeMismatch(text));
+    ExpectError(ToDoubleStrict, text, TypeMismatch(text));
   }
 }
 
 TEST(ToLongStrict, BeyondThirtyTwoBitsIsAnOverflow) {
   for (const std::string text : {"2147483648", "-2147483649", "2147483647.5", "1e10", "-1e10",
                                  "&H100000000", "&H123456789", "1e400"}) {
-    ExpectError(LongAsDouble, text, RuntimeError::Overflow(text));
+    ExpectError(LongAsDouble, text, Overflow(text));
   }
 }
 
@@ -199,7 +213,7 @@ TEST(ToDoubleStrict, ConvertsNumbers) {
 TEST(ToDoubleStrict, BeyondTheRangeOfADoubleIsAnOverflow) {
   for (const std::string& text :
        std::vector<std::string>{"1e400", "-1e400", "1" + std::string(400, '0')}) {
-    ExpectError(ToDoubleStrict, text, RuntimeError::Overflow(text));
+    ExpectError(ToDoubleStrict, text, Overflow(text));
   }
 }
 
