@@ -1,6 +1,9 @@
 #include "started_programs.h"
 
+#include <gtest/gtest.h>
+
 #include <QtTest/QTest>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -42,6 +45,25 @@ std::string StandInOpener::AwaitCall() {
 
 bool StandInOpener::Called() const {
   return std::filesystem::exists(Log());
+}
+
+// The lines written whole so far.
+std::vector<std::string> StandInOpener::Lines() const {
+  std::ifstream in(Log(), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line) && !in.eof();) lines.push_back(line);
+  return lines;
+}
+
+void StandInOpener::AwaitLines(std::size_t count) const {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Lines().size() >= count; }, 20000))
+      << "the log has " << Lines().size() << " lines, not " << count;
+}
+
+std::vector<std::string> StandInOpener::AwaitLogThrough(const std::string& last) const {
+  const auto holdsLast = [&] { return std::ranges::count(Lines(), last) > 0; };
+  EXPECT_TRUE(QTest::qWaitFor(holdsLast, 20000)) << "no line " << last;
+  return Lines();
 }
 
 }  // namespace pennon::test

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app_qt_support.h"
 
@@ -31,8 +32,17 @@ class StandInOpener {
   std::string AwaitCall();
   bool Called() const;
 
- private:
+  // Where the stand-in writes; scripts a test starts may write their lines there too.
   std::filesystem::path Log() const { return folder_.path() / "calls.log"; }
+  // Waits (up to 20 s) until the log holds `count` lines, so that a line the test causes next
+  // comes after them.
+  void AwaitLines(std::size_t count) const;
+  // The whole log, a line each, once it holds `last`: the line of a call the test made after
+  // every other one it looks for, so that what those calls started has written by then.
+  std::vector<std::string> AwaitLogThrough(const std::string& last) const;
+
+ private:
+  std::vector<std::string> Lines() const;
 
   TempFolder folder_{"pennon-stand-in-opener"};
   QByteArray oldPath_;
