@@ -34,7 +34,7 @@ class MenuWindowLaunchTest : public MenuWindowFixture {
   // stand-in's log.
   void WriteLoggingScript(const std::string& name) {
     WriteScript(DiscFolder() / name, "printf '%s in %s\\n' \"${0##*/}\" \"$(pwd -P)\" >> '" +
-                                         opener_.Log().string() + "'\n");
+                                         opener_.Log().file().string() + "'\n");
   }
   static std::string Ran(const std::string& name) {
     return name + " in " + std::filesystem::canonical(DiscFolder()).string();
@@ -59,10 +59,10 @@ class MenuWindowLaunchTest : public MenuWindowFixture {
     std::size_t lines = 0;
     for (const int button : buttons) {
       ClickButton(button);
-      opener_.AwaitLines(++lines);
+      opener_.Log().AwaitLines(++lines);
     }
     ClickButton(kSentinelButton);
-    return opener_.AwaitLogThrough(Sentinel());
+    return opener_.Log().AwaitThrough(Sentinel());
   }
 
   StandInOpener opener_;

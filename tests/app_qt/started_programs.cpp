@@ -1,9 +1,6 @@
 #include "started_programs.h"
 
-#include <gtest/gtest.h>
-
 #include <QtTest/QTest>
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -28,7 +25,8 @@ std::string AwaitFileText(const std::filesystem::path& file, int timeoutMs) {
 }
 
 StandInOpener::StandInOpener() {
-  WriteScript(folder_.path() / "xdg-open", "printf '%s\\n' \"$@\" >> '" + Log().string() + "'\n");
+  WriteScript(folder_.path() / "xdg-open",
+              "printf '%s\\n' \"$@\" >> '" + Log().file().string() + "'\n");
   oldPath_ = qgetenv("PATH");
   qputenv("PATH", QByteArray::fromStdString(folder_.path().string()) + ":" + oldPath_);
 }
@@ -38,32 +36,13 @@ StandInOpener::~StandInOpener() {
 }
 
 std::string StandInOpener::AwaitCall() {
-  std::string arguments = AwaitFileText(Log());
-  std::filesystem::remove(Log());
+  std::string arguments = AwaitFileText(Log().file());
+  std::filesystem::remove(Log().file());
   return arguments;
 }
 
 bool StandInOpener::Called() const {
-  return std::filesystem::exists(Log());
-}
-
-// The lines written whole so far.
-std::vector<std::string> StandInOpener::Lines() const {
-  std::ifstream in(Log(), std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line) && !in.eof();) lines.push_back(line);
-  return lines;
-}
-
-void StandInOpener::AwaitLines(std::size_t count) const {
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Lines().size() >= count; }, 20000))
-      << "the log has " << Lines().size() << " lines, not " << count;
-}
-
-std::vector<std::string> StandInOpener::AwaitLogThrough(const std::string& last) const {
-  const auto holdsLast = [&] { return std::ranges::count(Lines(), last) > 0; };
-  EXPECT_TRUE(QTest::qWaitFor(holdsLast, 20000)) << "no line " << last;
-  return Lines();
+  return std::filesystem::exists(Log().file());
 }
 
 }  // namespace pennon::test

@@ -6,9 +6,9 @@
 #include <QByteArray>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app_qt_support.h"
+#include "line_log.h"
 
 namespace pennon::test {
 
@@ -32,19 +32,13 @@ class StandInOpener {
   std::string AwaitCall();
   bool Called() const;
 
-  // Where the stand-in writes; scripts a test starts may write their lines there too.
-  std::filesystem::path Log() const { return folder_.path() / "calls.log"; }
-  // Waits (up to 20 s) until the log holds `count` lines, so that a line the test causes next
-  // comes after them.
-  void AwaitLines(std::size_t count) const;
-  // The whole log, a line each, once it holds `last`: the line of a call the test made after
-  // every other one it looks for, so that what those calls started has written by then.
-  std::vector<std::string> AwaitLogThrough(const std::string& last) const;
+  // The stand-in's log: each argument of each call as one line. Scripts a test starts may
+  // write their lines there too.
+  const pennon::testing::LineLog& Log() const { return log_; }
 
  private:
-  std::vector<std::string> Lines() const;
-
   TempFolder folder_{"pennon-stand-in-opener"};
+  pennon::testing::LineLog log_{folder_.path() / "calls.log"};
   QByteArray oldPath_;
 };
 

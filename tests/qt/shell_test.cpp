@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "line_log.h"
 #include "literal_texts.h"
 #include "platform/qt/qt_shell.h"
 #include "qt_test_support.h"
@@ -49,28 +49,11 @@ class ShellTest : public QtFixture {
     WriteFile(name, "#!/bin/sh\n" + body);
     QFile(Path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
-  Lines Log() const {
-    QFile file(Path("log"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    Lines lines;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
-      lines.push_back(line.toStdString());
-    }
-    return lines;
-  }
-  // Waits until the log holds `lines` lines, so that the next call's line comes after them.
-  void AwaitLines(std::size_t lines) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Log().size() >= lines; }, 5000))
-        << "the log has " << Log().size() << " lines, not " << lines;
-  }
   // The whole log once the sentinel document, opened after every other call, has reached the
-  // stand-in: what the calls before it started is there by then.
+  // stand-in.
   Lines LogThroughSentinel() {
     Open(Path("sentinel.txt"), folder.path());
-    const std::string last = Opened("sentinel.txt");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::ranges::count(Log(), last) > 0; }, 5000))
-        << "no sentinel";
-    return Log();
+    return calls.AwaitThrough(Opened("sentinel.txt"));
   }
   // The stand-in's line for a file of the folder or an address.
   std::string Opened(const QString& file) const {
@@ -82,6 +65,7 @@ class ShellTest : public QtFixture {
   }
 
   QTemporaryDir folder;
+  LineLog calls{Path("log").toStdString()};
   QByteArray oldPath;
   QtShell shell{paths};
   std::unique_ptr<Form> form;
@@ -92,7 +76,7 @@ TEST_F(ShellTest, AnExecutableStartsDirectlyInTheWorkingFolder) {
   QString windowsStyle = Path("SETUP.SH");
   windowsStyle.replace('/', '\\');
   Open(windowsStyle, Path("work dir"), "/q \"two words\"");
-  AwaitLines(3);
+  calls.AwaitLines(3);
   EXPECT_EQ(LogThroughSentinel(),
             (Lines{"Setup.sh in " + QDir(Path("work dir")).canonicalPath().toStdString(), "/q",
                    "two words", Opened("sentinel.txt")}));
@@ -103,9 +87,10 @@ TEST_F(ShellTest, AddressesDocumentsAndFoldersGoToTheDesktopsHandler) {
   const auto open = [&](const QString& file) {
     Open(file.contains(':') ? file : Path(file), folder.path());
     expected.push_back(Opened(file));
-    AwaitLines(expected.size());
+    calls.AwaitLines(expected.size());
   };
   open("https://example.org/a?b=c");
+  open("mailto:someone@example.org");
   open("readme.txt");
   open("work dir");
   for (const char* name : test::kOddFileNames) open(name);
