@@ -19,9 +19,9 @@ std::vector<std::string> ParseLanguageList(std::string_view list);
 
 // The desktop's list on a POSIX system, read from the environment as gettext reads it: the
 // messages locale is LC_ALL, else LC_MESSAGES, else LANG (an empty value counts as unset, none
-// at all is the C locale). LANGUAGE's list comes first unless that locale is the C locale (C,
-// POSIX, C.UTF-8), which asks for untranslated texts and names no language; else the locale's
-// own language.
+// at all is the C locale). The C locale (C, POSIX, C.UTF-8) asks for untranslated texts and
+// names no language, whatever LANGUAGE says; any other gives LANGUAGE's list where it names a
+// language, else the locale's own language.
 std::vector<std::string> PosixLocaleLanguages();
 
 // PENNON_LANGUAGE's list, which replaces the desktop's; nullopt when it is unset or names no
