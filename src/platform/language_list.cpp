@@ -27,6 +27,24 @@ std::vector<std::string> ParseLanguageList(std::string_view list) {
   return tags;
 }
 
+std::vector<std::string> PosixLocaleLanguages() {
+  std::string_view locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  std::string language = NormalizeLanguageTag(locale);
+  if (language.empty()) return {};
+  if (const char* list = std::getenv("LANGUAGE")) {
+    std::vector<std::string> tags = ParseLanguageList(list);
+    if (!tags.empty()) return tags;
+  }
+  return {std::move(language)};
+}
+
 std::optional<std::vector<std::string>> LanguageListFromEnvironment() {
   const char* setting = std::getenv("PENNON_LANGUAGE");
   if (setting == nullptr) return std::nullopt;

@@ -17,6 +17,13 @@ std::string NormalizeLanguageTag(std::string_view tag);
 // left out.
 std::vector<std::string> ParseLanguageList(std::string_view list);
 
+// The desktop's list on a POSIX system, read from the environment as gettext reads it: the
+// messages locale is LC_ALL, else LC_MESSAGES, else LANG (an empty value counts as unset, none
+// at all is the C locale). The C locale (C, POSIX, C.UTF-8) asks for untranslated texts and
+// names no language, whatever LANGUAGE says; any other gives LANGUAGE's list where it names a
+// language, else the locale's own language.
+std::vector<std::string> PosixLocaleLanguages();
+
 // PENNON_LANGUAGE's list, which replaces the desktop's; nullopt when it is unset or names no
 // language.
 std::optional<std::vector<std::string>> LanguageListFromEnvironment();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -81,6 +82,15 @@ class MenuWindowSplashTest : public MenuWindowFixture {
 
 TEST_F(MenuWindowSplashTest, BorderlessCentredLaidOutFromTheFileThenClosedByItsTimer) {
   const bool shown = WhenSplashShown([&](QWidget* splash) {
+    // From here to the tick the splash is on the screen. Its timer started at its load, a
+    // moment before: the time measured here falls short of the 4 s by that moment only.
+    QElapsedTimer onScreen;
+    onScreen.start();
+    QTimer* timer = splash->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 4000);
+
     EXPECT_EQ(splash->windowTitle().toStdString(), "Splash");
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash->size(), QSize(440, 420));
@@ -126,12 +136,10 @@ TEST_F(MenuWindowSplashTest, BorderlessCentredLaidOutFromTheFileThenClosedByItsT
 
     // The splash's own timer closes it at its tick. A loaded machine may hold the tick back,
     // but not beyond the bound, which leaves the test's time limit room to report it.
-    QTimer* timer = splash->findChild<QTimer*>();
-    ASSERT_NE(timer, nullptr);
-    ASSERT_TRUE(timer->isActive());
     const QPointer<QWidget> panelWidget(splash);
     QSignalSpy ticks(timer, &QTimer::timeout);
     ASSERT_TRUE(ticks.wait(timer->remainingTime() + 20000)) << "the splash's timer did not tick";
+    EXPECT_GE(onScreen.elapsed(), 3000) << "the splash was on the screen too short a time";
     EXPECT_TRUE(panelWidget.isNull() || !panelWidget->isVisible())
         << "the timer's tick did not close the splash";
     EXPECT_TRUE(MenuWindowShown()) << "the timer shows the menu window after the splash";

@@ -25,7 +25,8 @@ std::string AwaitFileText(const std::filesystem::path& file, int timeoutMs) {
 }
 
 StandInOpener::StandInOpener() {
-  WriteScript(folder_.path() / "xdg-open", "printf '%s\\n' \"$@\" >> '" + Log().string() + "'\n");
+  WriteScript(folder_.path() / "xdg-open",
+              "printf '%s\\n' \"$@\" >> '" + Log().file().string() + "'\n");
   oldPath_ = qgetenv("PATH");
   qputenv("PATH", QByteArray::fromStdString(folder_.path().string()) + ":" + oldPath_);
 }
@@ -35,13 +36,13 @@ StandInOpener::~StandInOpener() {
 }
 
 std::string StandInOpener::AwaitCall() {
-  std::string arguments = AwaitFileText(Log());
-  std::filesystem::remove(Log());
+  std::string arguments = AwaitFileText(Log().file());
+  std::filesystem::remove(Log().file());
   return arguments;
 }
 
 bool StandInOpener::Called() const {
-  return std::filesystem::exists(Log());
+  return std::filesystem::exists(Log().file());
 }
 
 }  // namespace pennon::test

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_qt_support.h"
+#include "line_log.h"
 
 namespace pennon::test {
 
@@ -31,10 +32,13 @@ class StandInOpener {
   std::string AwaitCall();
   bool Called() const;
 
- private:
-  std::filesystem::path Log() const { return folder_.path() / "calls.log"; }
+  // The stand-in's log: each argument of each call as one line. Scripts a test starts may
+  // write their lines there too.
+  const pennon::testing::LineLog& Log() const { return log_; }
 
+ private:
   TempFolder folder_{"pennon-stand-in-opener"};
+  pennon::testing::LineLog log_{folder_.path() / "calls.log"};
   QByteArray oldPath_;
 };
 

@@ -72,6 +72,7 @@ TEST(Keyboard, AFocusMoveIsAVisitFromTheBackground) {
                                   "AutoMain.cmdBut1.FontUnderline = False\n"
                                   "AutoMain.cmdBut2.FontUnderline = True\n"
                                   "Idle\n");
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(Keyboard, KeysThatClick) {
@@ -100,19 +101,19 @@ TEST(Keyboard, KeysThatClick) {
       {"Enter on the version label opens the about box", "# defaults\r\n",
        "key AutoMain Shift+Tab\n"
        "key AutoMain Enter\n",
-       kBackground + std::string("PlaySound \"over.wav\" 1\nShow frmAbout modal\n")},
+       kBackground + std::string(kOver) + "Show frmAbout modal\nIdle\n"},
       {"F1 pops up the Help menu", "# defaults\r\n", "choose none\nkey AutoMain F1\n",
        "PopupMenu AutoMain Help\nIdle\n"},
       {"Shift+F10 too, and its item runs", "# defaults\r\n",
        "choose AboutCD\nkey AutoMain Shift+F10\n",
-       "PopupMenu AutoMain Help\nShow frmAboutCD modal\n"},
+       "PopupMenu AutoMain Help\nShow frmAboutCD modal\nIdle\n"},
   };
   for (const Case& c : cases) {
     SimDisc disc;
     disc.Write("menu/vudur.pmf", c.menu);
     SimResult r = disc.Run(c.script);
-    const std::string after = AfterLoad(r.out);
-    EXPECT_EQ(after.substr(0, c.expected.size()), c.expected) << c.name << "\n" << after;
+    EXPECT_EQ(AfterLoad(r.out), c.expected) << c.name;
+    EXPECT_EQ(r.status, 0) << c.name << r.err;
   }
 }
 
@@ -122,11 +123,15 @@ TEST(Keyboard, AboutBoxLinksByTab) {
   SimResult r = disc.Run(
       "menu AutoMain.About\nkey frmAbout Tab\nget frmAbout.Focus\nkey frmAbout Enter\n"
       "key frmAbout End\nget frmAbout.Focus\nkey frmAbout Enter\nget AutoMain.Focus\n");
-  EXPECT_NE(r.out.find("frmAbout.Focus = lblProduct\n"
-                       "ShellOpen frmAbout \"Open\" \"http://quillmark.example/\""),
-            std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("frmAbout.Focus = cmdOK\nUnload frmAbout\n"), std::string::npos) << r.out;
+  EXPECT_EQ(AfterLoad(r.out),
+            "Show frmAbout modeless\n"
+            "frmAbout.Focus = lblProduct\n"
+            "ShellOpen frmAbout \"Open\" \"http://quillmark.example/\" \"\" \"D:\\\\menu\" 1\n"
+            "frmAbout.Focus = cmdOK\n"
+            "Unload frmAbout\n"
+            "AutoMain.Focus = \n"
+            "Idle\n");
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(Keyboard, ScriptKeysAreCheckedByName) {

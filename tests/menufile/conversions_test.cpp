@@ -14,6 +14,17 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// EXPECT_DOUBLE_EQ takes the largest finite double for infinity, one unit in the last place
+// away: an infinity is checked as one, with its sign.
+void ExpectSameDouble(double actual, double expected) {
+  if (std::isinf(expected)) {
+    EXPECT_TRUE(std::isinf(actual)) << actual;
+    EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << actual;
+  } else {
+    EXPECT_DOUBLE_EQ(actual, expected);
+  }
+}
+
 TEST(Val, TakesTheNumericPrefixAfterLeadingBlanks) {
   struct Case {
     std::string text;
@@ -77,7 +88,7 @@ TEST(Val, TakesTheNumericPrefixAfterLeadingBlanks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_DOUBLE_EQ(Val(c.text), c.value);
+    ExpectSameDouble(Val(c.text), c.value);
   }
 }
 

@@ -1,9 +1,13 @@
 // A window built from a design table: geometry in pixels, fonts, colours, texts, menus, flags.
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <stdexcept>
 
+#include "literal_texts.h"
 #include "qt_test_support.h"
 
 namespace pennon::testing {
@@ -38,6 +42,24 @@ int DarkPixels(QWidget* widget) {
     for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
   }
   return dark;
+}
+
+// The text the tool tip of `widget` shows once the pointer rests on it. Qt's tip is a label in
+// its automatic format, which shows a text that Qt takes for markup as the document it makes.
+std::string ShownToolTip(QWidget* widget) {
+  QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(widget, &rest);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* tip = qobject_cast<QLabel*>(window);
+    if (tip == nullptr || window->objectName() != "qtooltip_label" || !tip->isVisible()) continue;
+    EXPECT_EQ(tip->textFormat(), Qt::AutoText);
+    if (!Qt::mightBeRichText(tip->text())) return tip->text().toStdString();
+    QTextDocument document;
+    document.setHtml(tip->text());
+    return document.toPlainText().toStdString();
+  }
+  ADD_FAILURE() << "no tool tip is shown";
+  return {};
 }
 
 class FormLayoutTest : public QtFixture {};
@@ -138,6 +160,22 @@ TEST_F(FormLayoutTest, CaptionsAreShownAsPlainText) {
   EXPECT_EQ(LabelOf(*form, "cmdBut1")->textFormat(), Qt::PlainText);
   EXPECT_EQ(LabelOf(*form, "cmdBut1")->text().toStdString(), "<b>x</b>");
   EXPECT_GT(DarkPixels(LabelOf(*form, "cmdBut1")), 4 * oneLetter);  // all eight characters
+}
+
+TEST_F(FormLayoutTest, ToolTipsAreShownAsPlainText) {
+  for (const char* text : test::kLiteralTexts) {
+    SCOPED_TRACE(text);
+    FormDesign design = MenuWindowDesign();
+    design.controls[1].toolTip = text;  // cmdBut1's from the design, verLbl1's written later
+    auto form = MakeForm(design);
+    ShowAndExpose(*form);
+    form->SetText("verLbl1", Prop::ToolTipText, text);
+    for (const char* control : {"cmdBut1", "verLbl1"}) {
+      EXPECT_EQ(PropText(form->Get(control, Prop::ToolTipText)), text) << control;
+      EXPECT_EQ(ShownToolTip(LabelOf(*form, control)), text) << control;
+    }
+  }
+  QToolTip::hideText();
 }
 
 TEST_F(FormLayoutTest, MenuBarShowsWhileATopLevelMenuIsVisible) {

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "qt_test_support.h"
 
@@ -43,6 +45,72 @@ TEST(RunTimeFolderTest, MountPointIsWhereTheFileSystemChanges) {
   for (const Case& c : {Case{"/", "/"}, Case{"/proc/self", "/proc/"}, Case{"/proc", "/proc/"},
                         Case{"/proc/self/fd", "/proc/"}}) {
     EXPECT_EQ(MountPointOf(c.folder), c.root) << c.folder;
+  }
+}
+
+// The variables the language list is read from, restored after each test.
+class RunTimeLanguageTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kNames[] = {"PENNON_LANGUAGE", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                                           "LANG"};
+  void SetUp() override {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved) Set(name.c_str(), value ? value->c_str() : nullptr);
+  }
+  static void Set(const char* name, const char* value) {
+    if (value == nullptr) {
+      unsetenv(name);
+    } else {
+      setenv(name, value, 1);
+    }
+  }
+
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(RunTimeLanguageTest, TheDesktopsListFollowsTheLocaleVariables) {
+  using List = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    const char* values[5];  // as kNames orders them; nullptr leaves one unset
+    List languages;
+  };
+  const Case cases[] = {
+      {"nothing set is the C locale", {}, {}},
+      {"LANG", {nullptr, nullptr, nullptr, nullptr, "de_AT.UTF-8"}, {"de-AT"}},
+      {"a modifier is dropped", {nullptr, nullptr, nullptr, nullptr, "de_DE@euro"}, {"de-DE"}},
+      {"LC_MESSAGES over LANG",
+       {nullptr, nullptr, nullptr, "fr_CA.UTF-8", "de_AT.UTF-8"},
+       {"fr-CA"}},
+      {"LC_ALL over both", {nullptr, nullptr, "it_IT.UTF-8", "fr_CA", "de_AT"}, {"it-IT"}},
+      {"an empty LC_ALL counts as unset", {nullptr, nullptr, "", "fr_CA", "de_AT"}, {"fr-CA"}},
+      {"LANGUAGE's list over the locale",
+       {nullptr, "pt_BR:es", nullptr, nullptr, "de_AT.UTF-8"},
+       {"pt-BR", "es"}},
+      {"an empty LANGUAGE counts as unset", {nullptr, "", nullptr, nullptr, "de_AT"}, {"de-AT"}},
+      {"LC_ALL=C over LANG", {nullptr, nullptr, "C", nullptr, "de_AT.UTF-8"}, {}},
+      {"LANGUAGE under LC_ALL=C", {nullptr, "pt_BR:es", "C", nullptr, "de_AT"}, {}},
+      {"LANGUAGE under LANG=POSIX", {nullptr, "pt_BR", nullptr, nullptr, "POSIX"}, {}},
+      {"LANGUAGE under C.UTF-8", {nullptr, "pt_BR", nullptr, "C.UTF-8", nullptr}, {}},
+      {"LANGUAGE without any locale", {nullptr, "pt_BR", nullptr, nullptr, nullptr}, {}},
+      {"LANGUAGE under LC_MESSAGES=C and another LANG",
+       {nullptr, "pt_BR", nullptr, "C", "de_AT"},
+       {}},
+      {"LC_ALL over LC_MESSAGES=C", {nullptr, "pt_BR", "de_AT", "C", nullptr}, {"pt-BR"}},
+      {"PENNON_LANGUAGE replaces them all",
+       {"nl:fy", "pt_BR", "C", nullptr, "de_AT"},
+       {"nl", "fy"}},
+  };
+  PathMapper paths;
+  QtRunTime runTime({}, paths);
+  for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) Set(kNames[i], c.values[i]);
+    EXPECT_EQ(runTime.UserLanguages(), c.languages) << c.what;
   }
 }
 

@@ -4,12 +4,18 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "line_log.h"
+#include "literal_texts.h"
 #include "platform/qt/qt_shell.h"
 #include "qt_test_support.h"
 
 namespace pennon::testing {
 namespace {
+
+using Lines = std::vector<std::string>;
 
 class ShellTest : public QtFixture {
  protected:
@@ -17,9 +23,14 @@ class ShellTest : public QtFixture {
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.path()).mkpath("bin"));
     ASSERT_TRUE(QDir(folder.path()).mkpath("work dir"));
-    WriteScript("bin/xdg-open", "printf '%s\\n' \"$@\" >> '" + Path("opened.log") + "'\n");
-    WriteScript("Setup.sh", "pwd > '" + Path("marker") + "'\n");
-    WriteFile("readme.txt", "text");
+    // Both write into one log: the stand-in a line for each argument, the script the folder it
+    // runs in and then its arguments.
+    WriteScript("bin/xdg-open", "printf 'xdg-open %s\\n' \"$@\" >> '" + Path("log") + "'\n");
+    WriteScript("Setup.sh",
+                "{ printf 'Setup.sh in %s\\n' \"$(pwd -P)\"; printf '%s\\n' \"$@\"; } >> '" +
+                    Path("log") + "'\n");
+    for (const char* name : {"readme.txt", "sentinel.txt"}) WriteFile(name, "text");
+    for (const char* name : test::kOddFileNames) WriteFile(name, "text");
     oldPath = qgetenv("PATH");
     qputenv("PATH", (Path("bin") + ":").toUtf8() + oldPath);
     FormDesign design;
@@ -38,18 +49,23 @@ class ShellTest : public QtFixture {
     WriteFile(name, "#!/bin/sh\n" + body);
     QFile(Path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
-  // The content of a file once it has appeared (written by a started process).
-  QString Await(const QString& name) {
-    QFile file(Path(name));
-    if (!QTest::qWaitFor([&] { return file.exists() && file.size() > 0; }, 5000)) return {};
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll()).trimmed();
+  // The whole log once the sentinel document, opened after every other call, has reached the
+  // stand-in.
+  Lines LogThroughSentinel() {
+    Open(Path("sentinel.txt"), folder.path());
+    return calls.AwaitThrough(Opened("sentinel.txt"));
   }
-  void Open(const QString& file, const QString& directory) {
-    shell.ShellOpen(*form, "Open", file.toStdString(), "", directory.toStdString(), 1);
+  // The stand-in's line for a file of the folder or an address.
+  std::string Opened(const QString& file) const {
+    return "xdg-open " + (file.contains(':') ? file : Path(file)).toStdString();
+  }
+  void Open(const QString& file, const QString& directory, const QString& parameters = {}) {
+    shell.ShellOpen(*form, "Open", file.toStdString(), parameters.toStdString(),
+                    directory.toStdString(), 1);
   }
 
   QTemporaryDir folder;
+  LineLog calls{Path("log").toStdString()};
   QByteArray oldPath;
   QtShell shell{paths};
   std::unique_ptr<Form> form;
@@ -59,24 +75,40 @@ TEST_F(ShellTest, AnExecutableStartsDirectlyInTheWorkingFolder) {
   // Backslashes and another letter case, as a disc made for Windows names it.
   QString windowsStyle = Path("SETUP.SH");
   windowsStyle.replace('/', '\\');
-  Open(windowsStyle, Path("work dir"));
-  EXPECT_EQ(Await("marker"), QDir(Path("work dir")).canonicalPath());
+  Open(windowsStyle, Path("work dir"), "/q \"two words\"");
+  calls.AwaitLines(3);
+  EXPECT_EQ(LogThroughSentinel(),
+            (Lines{"Setup.sh in " + QDir(Path("work dir")).canonicalPath().toStdString(), "/q",
+                   "two words", Opened("sentinel.txt")}));
 }
 
-TEST_F(ShellTest, AddressesAndDocumentsGoToTheDesktopsHandler) {
-  Open("https://example.org/a?b=c", folder.path());
-  EXPECT_EQ(Await("opened.log"), "https://example.org/a?b=c");
-  QFile::remove(Path("opened.log"));
-  Open(Path("readme.txt"), folder.path());
-  EXPECT_EQ(Await("opened.log"), Path("readme.txt"));
+TEST_F(ShellTest, AddressesDocumentsAndFoldersGoToTheDesktopsHandler) {
+  Lines expected;
+  const auto open = [&](const QString& file) {
+    Open(file.contains(':') ? file : Path(file), folder.path());
+    expected.push_back(Opened(file));
+    calls.AwaitLines(expected.size());
+  };
+  open("https://example.org/a?b=c");
+  open("mailto:someone@example.org");
+  open("readme.txt");
+  open("work dir");
+  for (const char* name : test::kOddFileNames) open(name);
+  expected.push_back(Opened("sentinel.txt"));
+  EXPECT_EQ(LogThroughSentinel(), expected);
+  for (const char* made : {"pwned", "x"}) {
+    EXPECT_FALSE(QFile::exists(made)) << made << " was made in the current folder";
+    EXPECT_FALSE(QFile::exists(Path(made))) << made << " was made in the working folder";
+  }
 }
 
 TEST_F(ShellTest, MissingAndEmptyNamesOpenNothing) {
-  Open(Path("missing.exe"), folder.path());
+  // Among them names that Setup.sh would answer to, were a name completed or cut.
+  for (const char* name : {"missing.exe", "Setup", "Setup.exe", "Setup.sh.bak"}) {
+    Open(Path(name), folder.path());
+  }
   Open("", folder.path());
-  Open("mailto:someone@example.org", folder.path());  // the one that opens something
-  EXPECT_EQ(Await("opened.log"), "mailto:someone@example.org");
-  EXPECT_FALSE(QFile::exists(Path("marker")));
+  EXPECT_EQ(LogThroughSentinel(), Lines{Opened("sentinel.txt")});
 }
 
 TEST(AddressTest, SchemesNeedTwoLettersAndAColon) {

@@ -39,6 +39,10 @@ std::string Utf16(const std::u16string& text, bool bigEndian) {
   return bytes;
 }
 
+// A button 1 that reads the menu again, for the files that hold their own title only.
+const std::u16string kAgain = u"CommandButton1.command=SETFILE=vudur.pmf\r\n";
+const std::string kAgain8 = "CommandButton1.command=SETFILE=vudur.pmf\r\n";
+
 struct Case {
   const char* name;
   Files files;          // in D:\menu
@@ -47,8 +51,13 @@ struct Case {
   std::string titles;  // the window's title at start, then after a click on button 1
 };
 
-// The titles the window had, joined with " | " (the product's name cut off).
-std::string RunTitles(const Case& c) {
+// What a run printed, its standard error after its trace, and its exit status.
+struct SimRun {
+  std::string out;
+  int status = -1;
+};
+
+SimRun RunOn(const Case& c) {
   std::random_device random;
   const fs::path root =
       fs::temp_directory_path() / ("pennon-sim-language-" + std::to_string(random()));
@@ -64,23 +73,28 @@ std::string RunTitles(const Case& c) {
       PENNON_SIM + " --folder 'D:\\menu' --drive " + Quote("D:=" + root.string()) + " --cwd " +
       Quote((root / "menu").string()) + " " +
       (c.options.find("--") == std::string::npos ? "" : c.options.substr(c.options.find("--"))) +
-      " -- " + (c.tail.empty() ? "" : Quote(c.tail)) + " < " + Quote((root / "script").string());
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  pclose(pipe);
-  fs::remove_all(root);
-
-  const std::string prefix = "AutoMain.Caption = ";
-  const std::string product = " - Quillmark Pennon";
-  std::string titles;
-  for (std::size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix, at)) {
-    at += prefix.size();
-    const std::string line = out.substr(at, out.find('\n', at) - at);
-    titles += (titles.empty() ? "" : " | ") + line.substr(0, line.find(product));
+      " -- " + (c.tail.empty() ? "" : Quote(c.tail)) + " < " + Quote((root / "script").string()) +
+      " 2>&1";
+  SimRun run;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
+    run.status = pclose(pipe);
   }
-  return titles;
+  fs::remove_all(root);
+  return run;
+}
+
+// The whole trace of a run whose window had `titles` ("first | second"): at start, then after
+// the click that switches files.
+std::string TraceWithTitles(const std::string& titles) {
+  const std::size_t bar = titles.find(" | ");
+  const std::string show = "Show AutoMain modeless\nHide AutoMain\nShow AutoMain modeless\n";
+  const auto caption = [](const std::string& title) {
+    return "AutoMain.Caption = " + title + " - Quillmark Pennon 3.0\n";
+  };
+  return show + caption(titles.substr(0, bar)) + "PlaySound \"click.wav\" 1\nUnload AutoMain\n" +
+         show + caption(titles.substr(bar + 3)) + "Idle\n";
 }
 
 TEST(SimLanguages, EachListOpensItsFilesAndEachEncodingReadsRight) {
@@ -124,32 +138,37 @@ TEST(SimLanguages, EachListOpensItsFilesAndEachEncodingReadsRight) {
       {"an empty PENNON_LANGUAGE names no language", with({{"vudur.de.pmf", Menu("de")}}),
        "PENNON_LANGUAGE= ", "", "en | extras"},
       {"UTF-16 LE",
-       {{"vudur.pmf", Utf16(u"Title=\u041F\u0440\u0438\u0432\u0435\u0442\r\n", false)}},
+       {{"vudur.pmf", Utf16(u"Title=\u041F\u0440\u0438\u0432\u0435\u0442\r\n" + kAgain, false)}},
        "",
        "",
        privet + " | " + privet},
       {"UTF-16 BE",
-       {{"vudur.pmf", Utf16(u"Title=\u041F\u0440\u0438\u0432\u0435\u0442\r\n", true)}},
+       {{"vudur.pmf", Utf16(u"Title=\u041F\u0440\u0438\u0432\u0435\u0442\r\n" + kAgain, true)}},
        "",
        "",
        privet + " | " + privet},
       {"Windows-1251 with PENNON_CODEPAGE=1251",
-       {{"vudur.pmf", "Title=\xCF\xF0\xE8\xE2\xE5\xF2\r\n"}},
+       {{"vudur.pmf", "Title=\xCF\xF0\xE8\xE2\xE5\xF2\r\n" + kAgain8}},
        "PENNON_CODEPAGE=1251 ",
        "",
        privet + " | " + privet},
       {"Windows-1251 read as Windows-1252 by default",
-       {{"vudur.pmf", "Title=\xCF\xF0\r\n"}},
+       {{"vudur.pmf", "Title=\xCF\xF0\r\n" + kAgain8}},
        "",
        "",
        "\xC3\x8F\xC3\xB0 | \xC3\x8F\xC3\xB0"},
       {"a variant in UTF-16 beside a UTF-8 default",
-       {{"vudur.pmf", Menu("en")}, {"vudur.ru.pmf", Utf16(u"Title=\u041F\r\n", false)}},
+       {{"vudur.pmf", Menu("en")}, {"vudur.ru.pmf", Utf16(u"Title=\u041F\r\n" + kAgain, false)}},
        "PENNON_CODEPAGE=1251 --language ru-RU",
        "",
        "\xD0\x9F | \xD0\x9F"},
   };
-  for (const Case& c : cases) EXPECT_EQ(RunTitles(c), c.titles) << c.name;
+  for (const Case& c : cases) {
+    const SimRun run = RunOn(c);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+        << c.name << ": status " << run.status;
+    EXPECT_EQ(run.out, TraceWithTitles(c.titles)) << c.name;
+  }
 }
 
 }  // namespace

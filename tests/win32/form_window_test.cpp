@@ -6,8 +6,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
+#include <string>
 
+#include "literal_texts.h"
 #include "platform/win32/win32_text.h"
 #include "win32_support.h"
 
@@ -157,6 +160,46 @@ TEST_F(Win32FormWindow, ToolTipsCoverTheirControlsWhileVisibleAndFollowThem) {
 
   form_->SetBool("front", Prop::Visible, false);
   EXPECT_EQ(TipAt(tips, window, POINT{moved.left + 4, moved.top + 4}), std::nullopt);
+}
+
+// What a tip shows of its text: without TTS_NOPREFIX the control takes "&" for a mnemonic mark,
+// as a menu does, and drops it ("&&" shows one).
+std::string ShownTip(HWND tips, const std::string& text) {
+  if ((GetWindowLongW(tips, GWL_STYLE) & TTS_NOPREFIX) != 0) return text;
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+TEST_F(Win32FormWindow, ToolTipsShowTheirTextsAsWritten) {
+  // A label for each text, its tip from the design; the back label's tip is written.
+  FormDesign design = MenuWindow();
+  for (std::size_t i = 0; i < std::size(kLiteralTexts); ++i) {
+    ControlDesign label =
+        LabelDesign("tip" + std::to_string(i), 4650, 300 + 300 * i, 1200, 240, "Tip", {"Arial", 8});
+    label.toolTip = kLiteralTexts[i];
+    design.controls.push_back(label);
+  }
+  Make(design).ShowModeless();
+  const HWND window = win32_->Window();
+  const HWND tips = ToolTipsOf(window);
+  ASSERT_NE(tips, nullptr);
+  const RECT back = win32_->ControlRect("back");
+  for (std::size_t i = 0; i < std::size(kLiteralTexts); ++i) {
+    const std::string text = kLiteralTexts[i];
+    SCOPED_TRACE(text);
+    const RECT label = win32_->ControlRect("tip" + std::to_string(i));
+    const auto designed = TipAt(tips, window, POINT{label.left + 4, label.top + 4});
+    ASSERT_TRUE(designed.has_value());
+    EXPECT_EQ(ShownTip(tips, *designed), text) << "from the design";
+    form_->SetText("back", Prop::ToolTipText, text);
+    const auto written = TipAt(tips, window, POINT{back.right - 4, back.bottom - 4});
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(ShownTip(tips, *written), text) << "written";
+  }
 }
 
 // The tool tip control comes once the program's first window is on screen, so that the common

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -95,8 +96,15 @@ void QtFormView::ApplyText(std::string_view name) {
   }
 }
 
+// Qt shows a tool tip that looks like markup as rich text, where a menu file's tip is literal
+// text: such a tip is handed over as the markup that shows it as written, its blanks and line
+// ends kept as a plain tip keeps them.
 void QtFormView::ApplyToolTip(std::string_view name) {
-  FindControl(name).widget->setToolTip(QString::fromStdString(model_.Control(name).toolTip));
+  QString tip = QString::fromStdString(model_.Control(name).toolTip);
+  if (Qt::mightBeRichText(tip)) {
+    tip = "<p style=\"white-space:pre\">" + tip.toHtmlEscaped() + "</p>";
+  }
+  FindControl(name).widget->setToolTip(tip);
 }
 
 void QtFormView::ApplyVisible(std::string_view name) {

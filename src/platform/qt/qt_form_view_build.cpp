@@ -125,10 +125,10 @@ void QtFormView::BuildControl(const ControlDesign& design) {
   }
   control.widget = MakeWidget(design);
   control.widget->setObjectName(QString::fromStdString(design.name));
-  control.widget->setToolTip(QString::fromStdString(design.toolTip));
   if (design.handCursor) control.widget->setCursor(Qt::PointingHandCursor);
   if (design.kind == ControlKind::PictureBox) control.handle = RegisterHandle(control.widget);
   widgets_->controls.emplace(design.name, control);
+  ApplyToolTip(design.name);
   RenewAccessible(control.widget);
   ApplyFont(design.name);
   ApplyColour(design.name);

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -74,13 +73,9 @@ std::vector<std::string> QtRunTime::UserLanguages() {
   if (std::optional<std::vector<std::string>> setting = LanguageListFromEnvironment()) {
     return *setting;
   }
-  // The C locale's list names no language: a desktop without one chooses the default menu.
-  std::vector<std::string> languages;
-  for (const QString& tag : QLocale::system().uiLanguages()) {
-    std::string normal = NormalizeLanguageTag(tag.toStdString());
-    if (!normal.empty()) languages.push_back(std::move(normal));
-  }
-  return languages;
+  // Read at each call rather than through QLocale, which keeps a list it made before, and takes
+  // LANGUAGE's list even where the locale is the C locale.
+  return PosixLocaleLanguages();
 }
 
 bool QtRunTime::FileExists(const std::string& path) {
