@@ -70,6 +70,9 @@ TEST(SystemDlls, TheStandardAccessibleObjectOfAWindowIsHandedOut) {
   const HWND window = CreateWindowExW(0, L"STATIC", L"Accessible", WS_OVERLAPPEDWINDOW, 0, 0, 100,
                                       100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(window, nullptr);
+  // Handing an object to another process needs COM, as the program has it once on screen.
+  const HRESULT started = Ole32Calls().OleInitialize(nullptr);
+  ASSERT_TRUE(started == S_OK || started == S_FALSE);
   const Oleacc& oleacc = OleaccCalls();
   // As the window's own accessible object asks for its frame.
   IDispatch* object = nullptr;
@@ -83,6 +86,7 @@ TEST(SystemDlls, TheStandardAccessibleObjectOfAWindowIsHandedOut) {
   if (back != nullptr) back->Release();
   object->Release();
   DestroyWindow(window);
+  Ole32Calls().OleUninitialize();
 }
 
 TEST(SystemDlls, TheShellSplitsACommandLineAndReportsAMissingFile) {
