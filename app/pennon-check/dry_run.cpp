@@ -2,9 +2,13 @@
 
 #include "diagnostic.h"
 #include "mainwindow/auto_main_design.h"
+#include "menu_file_check.h"
 #include "menufile/key_table.h"
 #include "menufile/utf8_text.h"
 #include "platform/form.h"
+#ifndef _WIN32
+#include "platform/medium_root.h"
+#endif
 #include "program_run.h"
 #include "startup/program.h"
 
@@ -27,6 +31,16 @@ std::vector<Button> ButtonsOf(Program& program) {
                        program.autoMain().settings().button(b).command});
   }
   return buttons;
+}
+
+// Where root+ commands start when pennon runs from `folder` as it lies here, by the rule the
+// program applies: the drive's root on Windows, the medium's root on POSIX.
+std::string RootWhenRunFrom(const std::string& folder) {
+#ifdef _WIN32
+  return folder.substr(0, 3);
+#else
+  return MediumRootOf(folder);
+#endif
 }
 
 std::string Joined(const std::vector<std::string>& log, const std::string& none) {
@@ -56,6 +70,7 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
     if (buttons.empty() || (!opened.log.empty() && opened.log.back().starts_with("stops"))) {
       continue;
     }
+    bool rootNoted = false;
     for (int b = 1; b <= kExitButton; ++b) {
       const Button& button = buttons[b - 1];
       if (!button.visible) continue;
@@ -67,6 +82,18 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
       }
       out << "  " << (b == kExitButton ? std::string("exit") : "button " + std::to_string(b))
           << " \"" << EscapeControls(button.caption) << "\": " << does << '\n';
+      // The checked folder need not lie where the medium will: say where root+ starts there and
+      // where pennon, run from here, starts it.
+      if (!rootNoted && LeftChars(button.command, 5) == "root+") {
+        rootNoted = true;
+        const std::string here = RootWhenRunFrom(file.programFolder);
+        if (here != file.root) {
+          out << "    note: root+ starts at " << EscapeControls(ShownPath(file.root))
+              << " on the medium; pennon run from this folder starts it at "
+              << EscapeControls(ShownPath(here))
+              << " (a medium's root is the folder with its autorun.inf)\n";
+        }
+      }
       if (yes.asked) {
         const ProgramRun no = RunProgram(tree, i, b, false);
         const bool ends = !no.log.empty() && (no.log.back() == "ends the program" ||

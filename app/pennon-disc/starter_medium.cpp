@@ -125,6 +125,8 @@ What is here
   over.wav       the sound when the pointer comes onto a button
   click.wav      the sound of a click
   readme.txt     this file
+  autorun.inf    marks this folder as the medium's root, where root+ names start when you try
+                 the menu here; pennon-disc build writes it anew with the medium's name
   docs/          the documents the second button opens
 
 The pictures and sounds were made by pennon-media: replace them with your own (BMP, JPEG, GIF
@@ -138,6 +140,12 @@ Next steps
                                                with its autorun.inf and the Linux program
 The guide for authors, authoring.md, describes every key of the menu file.
 )";
+
+// Marks the folder as the root of the medium, as on the medium itself: pennon tried from the
+// folder finds root+ files here. pennon-disc build writes the medium's own in its place.
+constexpr const char* kAutorunInf =
+    "; Written anew by pennon-disc build, with the medium's name.\n"
+    "[autorun]\nopen=pennon.exe\nicon=pennon.exe\n";
 
 constexpr const char* kDocsReadme =
     "Put the documents of your disc in this folder: the menu's second button opens it.\n";
@@ -188,6 +196,7 @@ bool WriteStarterMedium(const fs::path& folder, std::ostream& err) {
   const std::vector<std::pair<const char*, std::string>> files = {
       {"vudur.pmf", WithCrLf(kMenu)},
       {"readme.txt", WithCrLf(kReadme)},
+      {"autorun.inf", WithCrLf(kAutorunInf)},
       {"docs/readme.txt", WithCrLf(kDocsReadme)},
       {"backdrop.bmp",
        m::bmp(594, 371,

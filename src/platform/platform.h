@@ -44,7 +44,8 @@ class RunTime {
   virtual std::string CommandLineTail() = 0;
   // The program's folder: no trailing separator except at a drive root.
   virtual std::string ProgramFolder() = 0;
-  // The root of the program folder's drive, with its trailing separator.
+  // The root of the program folder's drive, with its trailing separator: on Windows its first
+  // three characters; on POSIX the medium's root (platform/medium_root.h).
   virtual std::string DriveRoot() = 0;
   // The user's preferred interface languages as tags ("de-AT"), most preferred first: the list
   // PENNON_LANGUAGE gives, else the desktop's; empty when neither names one.

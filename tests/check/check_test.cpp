@@ -432,7 +432,8 @@ TEST(DryRun, SaysWhatEachVisibleButtonDoes) {
              {"b.pmf",
               "CommandButton1.visible=False\r\nCommandButton5.visible=False\r\n"
               "WelcomeNote=Welcome\r\nExitButton1.command=Exit\r\n"},
-             {"docs/a.txt", "a"}});
+             {"docs/a.txt", "a"},
+             {"autorun.inf", "[autorun]\r\nopen=pennon.exe\r\n"}});
   const Result result = Check(disc, {"--dry-run", "vudur.pmf"});
   // $ stands for the disc's folder.
   std::string expected = R"($/vudur.pmf
@@ -465,6 +466,33 @@ $/b.pmf (from $/vudur.pmf, button 3)
   const std::size_t start = result.out.find(folder + "/vudur.pmf\n");
   ASSERT_NE(start, std::string::npos) << result.out;
   EXPECT_EQ(result.out.substr(start), expected);
+}
+
+// Checked in a folder below the medium's root, root+ starts at the folder checked as the medium's
+// root, but pennon run from there starts it where the medium's autorun.inf lies: the dry run says
+// both, once a file, at the first root+ button.
+TEST(DryRun, SaysWhereRootPlusStartsWhenPennonRunsFromTheFolderChecked) {
+  Disc disc({{"autorun.inf", "[autorun]\r\nopen=pennon.exe\r\n"},
+             {"disc/vudur.pmf",
+              "CommandButton1.caption=Setup\r\n"
+              "CommandButton1.command=root+\\setup.exe\r\n"
+              "CommandButton2.caption=Tools\r\n"
+              "CommandButton2.command=root+\\tools.exe\r\n"},
+             {"disc/setup.exe", "MZ"},
+             {"disc/tools.exe", "MZ"}});
+  const Result result = Check(disc, {"--root", disc / "disc", "--dry-run", "disc/vudur.pmf"});
+  const std::string folder = disc.root();
+  const std::string expected = "  button 1 \"Setup\": opens " + folder +
+                               "/disc/setup.exe\n"
+                               "    note: root+ starts at " +
+                               folder +
+                               "/disc/ on the medium; pennon run from this folder "
+                               "starts it at " +
+                               folder +
+                               "/ (a medium's root is the folder with its autorun.inf)\n"
+                               "  button 2 \"Tools\": opens " +
+                               folder + "/disc/tools.exe\n";
+  EXPECT_NE(result.out.find(expected), std::string::npos) << result.out;
 }
 
 // Each variant found beside a file of the tree is checked, and compared with the file: a button

@@ -71,8 +71,8 @@ TEST(StarterMedium, PassesTheCheckWithoutWarnings) {
   const Disc disc({});
   const Result made = RunDiscTool({"init", disc.root()});
   ASSERT_EQ(made.status, 0) << made.err;
-  for (const char* name : {"vudur.pmf", "readme.txt", "docs/readme.txt", "backdrop.bmp",
-                           "splash.bmp", "welcome.wav", "over.wav", "click.wav"}) {
+  for (const char* name : {"vudur.pmf", "readme.txt", "autorun.inf", "docs/readme.txt",
+                           "backdrop.bmp", "splash.bmp", "welcome.wav", "over.wav", "click.wav"}) {
     EXPECT_TRUE(fs::is_regular_file(disc / name)) << name;
   }
   // The captions are measured with the windows' fonts by the disc_image test.

@@ -37,17 +37,6 @@ TEST(RunTimeFolderTest, ProgramFolderIsTheExecutablesFolder) {
             0u);
 }
 
-TEST(RunTimeFolderTest, MountPointIsWhereTheFileSystemChanges) {
-  struct Case {
-    const char* folder;
-    const char* root;
-  };
-  for (const Case& c : {Case{"/", "/"}, Case{"/proc/self", "/proc/"}, Case{"/proc", "/proc/"},
-                        Case{"/proc/self/fd", "/proc/"}}) {
-    EXPECT_EQ(MountPointOf(c.folder), c.root) << c.folder;
-  }
-}
-
 // The variables the language list is read from, restored after each test.
 class RunTimeLanguageTest : public ::testing::Test {
  protected:

@@ -1,8 +1,6 @@
 // The run time on Qt.
 #include "platform/qt/qt_run_time.h"
 
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -13,6 +11,7 @@
 
 #include "platform/host_file.h"
 #include "platform/language_list.h"
+#include "platform/medium_root.h"
 
 namespace pennon {
 namespace {
@@ -47,26 +46,7 @@ std::string QtRunTime::ProgramFolder() {
 }
 
 std::string QtRunTime::DriveRoot() {
-  return MountPointOf(ProgramFolder());
-}
-
-std::string MountPointOf(const std::string& folder) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path current = fs::canonical(folder, ec);
-  if (ec) return "/";
-  struct stat info {};
-  if (stat(current.c_str(), &info) != 0) return "/";
-  const dev_t device = info.st_dev;
-  while (current.has_relative_path()) {
-    const fs::path parent = current.parent_path();
-    struct stat parentInfo {};
-    if (stat(parent.c_str(), &parentInfo) != 0 || parentInfo.st_dev != device) break;
-    current = parent;
-  }
-  std::string root = current.string();
-  if (root.back() != '/') root += '/';
-  return root;
+  return MediumRootOf(ProgramFolder());
 }
 
 std::vector<std::string> QtRunTime::UserLanguages() {

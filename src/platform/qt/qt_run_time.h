@@ -24,7 +24,4 @@ class QtRunTime : public RunTime {
   std::string programFolder_;
 };
 
-// The mount point of the file system that holds `folder`, with a trailing "/".
-std::string MountPointOf(const std::string& folder);
-
 }  // namespace pennon
