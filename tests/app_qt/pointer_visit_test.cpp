@@ -49,19 +49,25 @@ TEST_F(PennonProcessPointerTest, OneVisitAcrossTouchingButtonsAndANewOneAfterThe
   // The second button moved up to touch the first: 960 + 495 = 1455 twips, 97 pixels down.
   Write("vudur.pmf",
         "Title=Touching\r\nCommandButton1.oversound=one.wav\r\nCommandButton2.oversound=two.wav\r\n"
-        "CommandButton2.top=1455\r\nExitButton1.command=Exit\r\n");
+        "CommandButton2.top=1455\r\nCommandButton3.oversound=three.wav\r\n"
+        "ExitButton1.command=Exit\r\n");
   ASSERT_NO_FATAL_FAILURE(Start({}));
   const std::string window = WaitForWindow(pennon_, "^Touching - Quillmark Pennon 3\\.0$");
   ASSERT_FALSE(window.empty()) << "the menu window did not appear\n" << Trace();
   const std::string one = "PlaySound \"one.wav\" 1\n", two = "PlaySound \"two.wav\" 1\n";
+  const std::string three = "PlaySound \"three.wav\" 1\n";
 
   // Down the background left of the buttons, then from the background between the banner (down
   // to row 49) and the first button (from row 64) across both buttons.
   Slide(window, 10, 52, 60);
   Slide(window, 60, 52, 125);
   ASSERT_TRUE(AwaitLines(one, 1)) << "no hover sound for the first button\n" << trace_;
-  EXPECT_FALSE(AwaitLines(two, 1, 1000)) << "the slide onto the second button was a new visit\n"
-                                         << trace_;
+  // On down, across the background (rows 131 to 159) onto the third button (from row 160): its
+  // sound comes only after every move before it was handled, so what is missing then is missing.
+  Slide(window, 60, 125, 170);
+  ASSERT_TRUE(AwaitLines(three, 1)) << "no hover sound for the third button\n" << trace_;
+  EXPECT_EQ(Count(trace_, two), 0) << "the slide onto the second button was a new visit\n"
+                                   << trace_;
   // Back to the background and onto the second button: a new visit.
   Slide(window, 10, 110, 115);
   Slide(window, 60, 110, 115);

@@ -47,6 +47,14 @@ class ShellTest : public QtFixture {
   }
   void WriteScript(const QString& name, const QString& body) {
     WriteFile(name, "#!/bin/sh\n" + body);
+    MakeExecutable(name);
+  }
+  void WriteBytes(const QString& name, const QByteArray& bytes) {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  void MakeExecutable(const QString& name) {
     QFile(Path(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   // The whole log once the sentinel document, opened after every other call, has reached the
@@ -59,8 +67,9 @@ class ShellTest : public QtFixture {
   std::string Opened(const QString& file) const {
     return "xdg-open " + (file.contains(':') ? file : Path(file)).toStdString();
   }
-  void Open(const QString& file, const QString& directory, const QString& parameters = {}) {
-    shell.ShellOpen(*form, "Open", file.toStdString(), parameters.toStdString(),
+  void Open(const QString& file, const QString& directory, const QString& parameters = {},
+            const char* verb = kVerbOpen) {
+    shell.ShellOpen(*form, verb, file.toStdString(), parameters.toStdString(),
                     directory.toStdString(), 1);
   }
 
@@ -109,6 +118,54 @@ TEST_F(ShellTest, MissingAndEmptyNamesOpenNothing) {
   }
   Open("", folder.path());
   EXPECT_EQ(LogThroughSentinel(), Lines{Opened("sentinel.txt")});
+}
+
+// The exec bit alone starts nothing: a Windows installer, a document on a file system that marks
+// every file executable and a program for another processor go to the desktop's handler, which
+// offers what can open them, instead of failing unseen.
+TEST_F(ShellTest, ExecutableFilesThatThisMachineCannotRunAreDocuments) {
+  WriteBytes("setup.exe", QByteArray("MZ\x90\x00 a Windows program", 22));
+  WriteBytes("notes.txt", "plain text");
+  // An ELF program's identification and type, and 0xB7 in its processor field: 64-bit ARM.
+  WriteBytes("arm-program", QByteArray("\x7f"
+                                       "ELF\x02\x01\x01",
+                                       7) +
+                                QByteArray(9, '\0') + QByteArray("\x02\x00\xb7\x00", 4));
+  Lines expected;
+  for (const char* name : {"setup.exe", "notes.txt", "arm-program"}) {
+    MakeExecutable(name);
+    Open(Path(name), folder.path());
+    expected.push_back(Opened(name));
+    calls.AwaitLines(expected.size());
+  }
+  expected.push_back(Opened("sentinel.txt"));
+  EXPECT_EQ(LogThroughSentinel(), expected);
+}
+
+// A program asked to run in a terminal runs in the desktop's: xdg-terminal-exec first, else
+// x-terminal-emulator with -e, else without one. A document stays a document.
+TEST_F(ShellTest, AProgramAskedForATerminalRunsInTheDesktopsTerminal) {
+  // Only the stand-ins are on the search path, so that no terminal of this machine is found.
+  qputenv("PATH", Path("bin").toUtf8());
+  const std::string setup = Path("Setup.sh").toStdString();
+  WriteScript("bin/xdg-terminal-exec",
+              "printf 'xdg-terminal-exec %s\\n' \"$*\" >> '" + Path("log") + "'\n");
+  Open(Path("Setup.sh"), folder.path(), "/q", kVerbTerminal);
+  calls.AwaitLines(1);
+  QFile::remove(Path("bin/xdg-terminal-exec"));
+  WriteScript("bin/x-terminal-emulator",
+              "printf 'x-terminal-emulator %s\\n' \"$*\" >> '" + Path("log") + "'\n");
+  Open(Path("Setup.sh"), folder.path(), "/q", kVerbTerminal);
+  calls.AwaitLines(2);
+  QFile::remove(Path("bin/x-terminal-emulator"));
+  Open(Path("Setup.sh"), folder.path(), "/q", kVerbTerminal);
+  calls.AwaitLines(4);
+  Open(Path("readme.txt"), folder.path(), {}, kVerbTerminal);
+  calls.AwaitLines(5);
+  EXPECT_EQ(LogThroughSentinel(),
+            (Lines{"xdg-terminal-exec " + setup + " /q", "x-terminal-emulator -e " + setup + " /q",
+                   "Setup.sh in " + QDir(folder.path()).canonicalPath().toStdString(), "/q",
+                   Opened("readme.txt"), Opened("sentinel.txt")}));
 }
 
 TEST(AddressTest, SchemesNeedTwoLettersAndAColon) {
