@@ -2,8 +2,8 @@
 
 #include "diagnostic.h"
 #include "mainwindow/auto_main_design.h"
+#include "menufile/command_syntax.h"
 #include "menufile/key_table.h"
-#include "menufile/utf8_text.h"
 #include "platform/form.h"
 #include "program_run.h"
 #include "startup/program.h"
@@ -61,9 +61,10 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
       if (!button.visible) continue;
       const ProgramRun yes = RunProgram(tree, i, b, true);
       std::string does = Joined(yes.log, "nothing");
-      if (b != kExitButton && LeftChars(button.command, 8) == "SETFILE=") {
-        does = "switches to " + EscapeControls(MidChars(button.command, 9)) +
-               (yes.log.empty() ? "" : "; then " + does);
+      if (const CommandForm form = ClassifyCommand(button.command);
+          b != kExitButton && form.kind == CommandKind::SwitchMenu) {
+        does =
+            "switches to " + EscapeControls(form.rest) + (yes.log.empty() ? "" : "; then " + does);
       }
       out << "  " << (b == kExitButton ? std::string("exit") : "button " + std::to_string(b))
           << " \"" << EscapeControls(button.caption) << "\": " << does << '\n';

@@ -12,6 +12,7 @@
 #include "medium_inventory.h"
 #include "medium_reference.h"
 #include "menu_file_check.h"
+#include "menufile/key_table.h"
 #include "window_check.h"
 
 namespace pennon {
@@ -123,7 +124,7 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
             options.languages ? ChooseLanguageVariant(disc, s.target, *options.languages)
                               : s.target;
         const Reference where = Locate(disc, s.target);
-        const std::string key = "CommandButton" + std::to_string(s.button) + ".command=";
+        const std::string key = ButtonKeyText(s.button, ButtonField::Command);
         auto report_at = [&](Severity severity, const std::string& message) {
           report.diagnostics.push_back(
               {report.files[next.file].display, s.line, s.column, severity, message, key});

@@ -9,7 +9,6 @@
 #include "mainwindow/auto_main_design.h"
 #include "menufile/conversions.h"
 #include "menufile/menu_item_reader.h"
-#include "menufile/utf8_text.h"
 #include "menufile/value_syntax.h"
 
 namespace pennon {
@@ -139,9 +138,7 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
   const std::string& v = match.value;
   switch (match.windowKey) {
     case WindowKey::Title:
-      form_->SetText(
-          "", Prop::Caption,
-          LeftChars(v, 9) == "Quillmark" ? v : LeftChars(v, 30) + " - Quillmark Pennon 3.0");
+      form_->SetText("", Prop::Caption, TitleCaption(v));
       break;
     case WindowKey::TitleTop:
       SetMeasure(kTitleLabel, Prop::Top, Val(v));
@@ -174,12 +171,8 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       SetColour(kTitleLabel, v);
       break;
     case WindowKey::BigBanAlign:
-      if (v == "Centre" || v == "Center") {
-        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Center));
-      } else if (v == "Left") {
-        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Left));
-      } else if (v == "Right") {
-        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Right));
+      if (const std::optional<Alignment> alignment = AlignWord(v)) {
+        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(*alignment));
       }
       break;
     case WindowKey::ShowSplash:
@@ -207,7 +200,7 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       break;
     case WindowKey::MainHavePicture:
       // The whole item must end with "True"; the key itself never does.
-      if (RightChars(v, 4) == "True") settings_.HavePicture = true;
+      if (HavePictureIsTrue(v)) settings_.HavePicture = true;
       break;
     case WindowKey::MainBackPicture:
       if (settings_.HavePicture) form_->LoadPicture("", InProgramFolder(platform_.runTime, v));
