@@ -86,7 +86,7 @@ std::optional<MenuFacts> ReadFacts(RunTime& runTime, const std::string& path) {
       const std::optional<KeyMatch> m = MatchKey(item);
       if (!m) continue;
       const Place at{m->value, reader.ItemLine(), reader.ItemColumn(), std::string(m->key)};
-      if (m->isButton && m->field == ButtonField::Visible && m->value == "False") {
+      if (m->isButton && m->field == ButtonField::Visible && HideSwitchActs(m->value)) {
         facts.hidden[m->button] = at;
       } else if (m->isButton && m->field == ButtonField::Command) {
         facts.commands[m->button] = at;

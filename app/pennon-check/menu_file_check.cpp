@@ -214,7 +214,7 @@ void FileChecker::BySyntax(const KeyMatch& m) {
   const std::string& v = m.value;
   switch (m.syntax) {
     case KeySyntax::TitleWidth:
-      if (v == "Auto") {
+      if (TitleWidthIsAuto(v)) {
         if (!result_.after.fullScreen) autoWidths_.push_back(at_);
         break;
       }
@@ -416,11 +416,15 @@ void FileChecker::PrefixInOtherCase(const std::string& command, CommandKind kind
 
 void FileChecker::ExitCommand(const std::string& command) {
   result_.after.exitCommandSet = true;
-  if (command == "Exit" || command == "ExitConfirm") return;
+  if (ClassifyExitCommand(command) != ExitCommandKind::Other) return;
   std::string hint;
-  if (AsciiLower(command) == "exit") hint = " (write Exit: letter case counts)";
-  if (AsciiLower(command) == "exitconfirm") hint = " (write ExitConfirm: letter case counts)";
-  Warn("the exit button's command " + Quoted(command) + " is neither Exit nor ExitConfirm" + hint +
+  for (const std::string_view word : {kExitWord, kExitConfirmWord}) {
+    if (AsciiLower(command) == AsciiLower(word)) {
+      hint = " (write " + std::string(word) + ": letter case counts)";
+    }
+  }
+  Warn("the exit button's command " + Quoted(command) + " is neither " + std::string(kExitWord) +
+       " nor " + std::string(kExitConfirmWord) + hint +
        ": the button shows an error box, then ends the program");
 }
 

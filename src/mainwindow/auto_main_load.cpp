@@ -150,7 +150,7 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       SetMeasure(kTitleLabel, Prop::Left, Val(v));
       break;
     case WindowKey::TitleWidth:
-      if (v == "Auto") {
+      if (TitleWidthIsAuto(v)) {
         SetMeasure(
             kTitleLabel, Prop::Width,
             settings_.FullScreen ? platform_.ui.ScreenWidth() : form_->GetNumber("", Prop::Width));

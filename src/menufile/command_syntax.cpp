@@ -33,4 +33,10 @@ bool IsPathCommand(CommandKind kind) {
   return kind == CommandKind::ProgramPath || kind == CommandKind::DriveRoot;
 }
 
+ExitCommandKind ClassifyExitCommand(std::string_view command) {
+  if (command == kExitWord) return ExitCommandKind::Exit;
+  if (command == kExitConfirmWord) return ExitCommandKind::ExitConfirm;
+  return ExitCommandKind::Other;
+}
+
 }  // namespace pennon

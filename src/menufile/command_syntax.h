@@ -35,4 +35,11 @@ CommandForm ClassifyCommand(std::string_view command);
 // True for "path+" and "root+" commands, whose rest is a file placed by the program.
 bool IsPathCommand(CommandKind kind);
 
+// The exit button's command: "Exit" ends the program, "ExitConfirm" asks first; any other text
+// is an error the button reports before it ends the program. Letter case counts.
+enum class ExitCommandKind { Exit, ExitConfirm, Other };
+inline constexpr std::string_view kExitWord = "Exit";
+inline constexpr std::string_view kExitConfirmWord = "ExitConfirm";
+ExitCommandKind ClassifyExitCommand(std::string_view command);
+
 }  // namespace pennon

@@ -30,6 +30,10 @@ std::optional<std::string> SwitchWithFile(std::string_view value) {
   return MidChars(value, 6);
 }
 
+bool TitleWidthIsAuto(std::string_view value) {
+  return value == "Auto";
+}
+
 bool HavePictureIsTrue(std::string_view value) {
   return RightChars(value, 4) == "True";
 }

@@ -18,6 +18,8 @@ bool HideSwitchActs(std::string_view value);
 bool ExitFlagIsTrue(std::string_view value);
 // A switch with file: "True", one separator character, then the file name (possibly empty).
 std::optional<std::string> SwitchWithFile(std::string_view value);
+// Title.Width=: "Auto", exactly, takes the window's width (the screen's when full screen).
+bool TitleWidthIsAuto(std::string_view value);
 // Main.HavePicture=: the item ends with "True", whatever comes before it.
 bool HavePictureIsTrue(std::string_view value);
 // The banner's alignment word: "Centre" or "Center", "Left", "Right", exactly; other text none.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pennon {
@@ -58,6 +59,19 @@ TEST(CommandSyntax, EachPrefixedKindHasItsOwnPrefix) {
     const std::string prefix(CommandPrefix(kind));
     SCOPED_TRACE(prefix);
     EXPECT_EQ(ClassifyCommand(prefix + "x").kind, kind);
+  }
+}
+
+TEST(CommandSyntax, ExitCommandIsOneOfTwoExactWords) {
+  const std::vector<std::pair<std::string, ExitCommandKind>> cases = {
+      {"Exit", ExitCommandKind::Exit},      {"ExitConfirm", ExitCommandKind::ExitConfirm},
+      {"exit", ExitCommandKind::Other},     {"EXITCONFIRM", ExitCommandKind::Other},
+      {"Exit ", ExitCommandKind::Other},    {"ExitConfirm?", ExitCommandKind::Other},
+      {"path+\\x", ExitCommandKind::Other}, {"", ExitCommandKind::Other},
+  };
+  for (const auto& [command, kind] : cases) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(ClassifyExitCommand(command), kind);
   }
 }
 

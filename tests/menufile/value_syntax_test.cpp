@@ -93,6 +93,17 @@ TEST(ValueSyntax, SwitchWithFileSkipsTheFifthCharacter) {
   }
 }
 
+TEST(ValueSyntax, TitleWidthIsAutoOnlyForExactlyAuto) {
+  ExpectFlags(TitleWidthIsAuto, {
+                                    {"Auto", true},
+                                    {"auto", false},
+                                    {"Auto ", false},
+                                    {"Automatic", false},
+                                    {"4800", false},
+                                    {"", false},
+                                });
+}
+
 TEST(ValueSyntax, HavePictureReadsOnlyTheLastFourCharacters) {
   ExpectFlags(HavePictureIsTrue, {
                                      {"True", true},
