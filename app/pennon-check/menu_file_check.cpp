@@ -300,7 +300,7 @@ void FileChecker::WindowKeyRules(const KeyMatch& m) {
           Report(Severity::Warning, p,
                  "Title.Width=Auto comes before FullScreen=True (line " + std::to_string(at_.line) +
                      "): the banner takes the window's width, not the screen's",
-                 "Title.Width=");
+                 std::string(WindowKeyText(WindowKey::TitleWidth)));
         }
         autoWidths_.clear();
         result_.after.fullScreen = true;
@@ -464,7 +464,7 @@ void FileChecker::CarriedOver() {
                ": the splash shows again before this menu, with this file's splash keys (the "
                "program's default texts where it has none); write ShowSplash=False here to leave "
                "it out, or ShowSplash=True to keep it",
-           "ShowSplash=");
+           std::string(WindowKeyText(WindowKey::ShowSplash)));
   }
   if (before_.movie && !movieSet_) {
     Report(Severity::Warning, {},
@@ -472,7 +472,7 @@ void FileChecker::CarriedOver() {
                " (PlayIntroMovie=" + before_.movie->value +
                "): it plays again when this menu opens, and no line turns it off; write the same "
                "PlayIntroMovie= line here to keep it",
-           "PlayIntroMovie=");
+           std::string(WindowKeyText(WindowKey::PlayIntroMovie)));
   }
 }
 
@@ -502,7 +502,7 @@ void FileChecker::Finish() {
   if (!result_.after.exitCommandSet) {
     Report(Severity::Warning, {},
            "no ExitButton1.command=: the exit button shows an error box, then ends the program",
-           "ExitButton1.command=");
+           ButtonKeyText(kExitButton, ButtonField::Command));
   }
 }
 
