@@ -3,8 +3,8 @@
 #include "diagnostic.h"
 #include "mainwindow/auto_main_design.h"
 #include "menu_file_check.h"
+#include "menufile/command_syntax.h"
 #include "menufile/key_table.h"
-#include "menufile/utf8_text.h"
 #include "platform/form.h"
 #ifndef _WIN32
 #include "platform/medium_root.h"
@@ -76,15 +76,16 @@ void PrintDryRun(const TreeReport& tree, std::ostream& out) {
       if (!button.visible) continue;
       const ProgramRun yes = RunProgram(tree, i, b, true);
       std::string does = Joined(yes.log, "nothing");
-      if (b != kExitButton && LeftChars(button.command, 8) == "SETFILE=") {
-        does = "switches to " + EscapeControls(MidChars(button.command, 9)) +
-               (yes.log.empty() ? "" : "; then " + does);
+      if (const CommandForm form = ClassifyCommand(button.command);
+          b != kExitButton && form.kind == CommandKind::SwitchMenu) {
+        does =
+            "switches to " + EscapeControls(form.rest) + (yes.log.empty() ? "" : "; then " + does);
       }
       out << "  " << (b == kExitButton ? std::string("exit") : "button " + std::to_string(b))
           << " \"" << EscapeControls(button.caption) << "\": " << does << '\n';
       // The checked folder need not lie where the medium will: say where root+ starts there and
       // where pennon, run from here, starts it.
-      if (!rootNoted && LeftChars(button.command, 5) == "root+") {
+      if (!rootNoted && ClassifyCommand(button.command).kind == CommandKind::DriveRoot) {
         rootNoted = true;
         const std::string here = RootWhenRunFrom(file.programFolder);
         if (here != file.root) {

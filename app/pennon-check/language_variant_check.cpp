@@ -11,6 +11,7 @@
 #include "base/language_variants.h"
 #include "checker_text.h"
 #include "key_suggestion.h"
+#include "menufile/command_syntax.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
 #include "menufile/utf8_text.h"
@@ -85,7 +86,7 @@ std::optional<MenuFacts> ReadFacts(RunTime& runTime, const std::string& path) {
       const std::optional<KeyMatch> m = MatchKey(item);
       if (!m) continue;
       const Place at{m->value, reader.ItemLine(), reader.ItemColumn(), std::string(m->key)};
-      if (m->isButton && m->field == ButtonField::Visible && m->value == "False") {
+      if (m->isButton && m->field == ButtonField::Visible && HideSwitchActs(m->value)) {
         facts.hidden[m->button] = at;
       } else if (m->isButton && m->field == ButtonField::Command) {
         facts.commands[m->button] = at;
@@ -109,9 +110,12 @@ std::optional<MenuFacts> ReadFacts(RunTime& runTime, const std::string& path) {
 
 bool SameTarget(const std::string& base, const std::string& variant, const std::string& tag) {
   if (base == variant) return true;
-  if (LeftChars(base, 6) == "alert:" && LeftChars(variant, 6) == "alert:") return true;
-  return LeftChars(base, 8) == "SETFILE=" && LeftChars(variant, 8) == "SETFILE=" &&
-         Lower(LanguageVariantPath(MidChars(base, 9), tag)) == Lower(MidChars(variant, 9));
+  const CommandForm baseForm = ClassifyCommand(base);
+  const CommandForm variantForm = ClassifyCommand(variant);
+  if (baseForm.kind != variantForm.kind) return false;
+  if (baseForm.kind == CommandKind::Alert) return true;
+  return baseForm.kind == CommandKind::SwitchMenu &&
+         Lower(LanguageVariantPath(baseForm.rest, tag)) == Lower(variantForm.rest);
 }
 
 std::string Shown(const std::optional<Place>& command) {

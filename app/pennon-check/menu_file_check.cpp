@@ -7,8 +7,8 @@
 #include "checker_text.h"
 #include "encoding_check.h"
 #include "key_suggestion.h"
-#include "mainwindow/command_launch.h"
 #include "medium_reference.h"
+#include "menufile/command_syntax.h"
 #include "menufile/conversions.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
@@ -90,6 +90,8 @@ class FileChecker {
   void SwitchWithFileValue(const KeyMatch& m, const std::string& kind);
   void ButtonCommand(int button, const std::string& command);
   void OpenCloseCommand(const std::string& command);
+  // A command that begins with the kind's prefix in other letter case goes to the shell whole.
+  void PrefixInOtherCase(const std::string& command, CommandKind kind);
   void ExitCommand(const std::string& command);
   // A file the menu names: off the medium or missing is an error, other letter case a warning.
   void NamedFile(const std::string& kind, const std::string& name, const std::string& path);
@@ -212,7 +214,7 @@ void FileChecker::BySyntax(const KeyMatch& m) {
   const std::string& v = m.value;
   switch (m.syntax) {
     case KeySyntax::TitleWidth:
-      if (v == "Auto") {
+      if (TitleWidthIsAuto(v)) {
         if (!result_.after.fullScreen) autoWidths_.push_back(at_);
         break;
       }
@@ -257,13 +259,12 @@ void FileChecker::BySyntax(const KeyMatch& m) {
     case KeySyntax::HavePicture:
       if (!IsTrueOrFalse(v)) {
         Warn(Quoted(v) + " is not exactly True or False: it " +
-             (RightChars(v, 4) == "True" ? "counts as True (only its end is read)"
-                                         : "does nothing"));
+             (HavePictureIsTrue(v) ? "counts as True (only its end is read)" : "does nothing"));
       }
-      if (RightChars(v, 4) == "True") result_.after.havePicture = true;
+      if (HavePictureIsTrue(v)) result_.after.havePicture = true;
       break;
     case KeySyntax::AlignWord:
-      if (v != "Centre" && v != "Center" && v != "Left" && v != "Right") {
+      if (!AlignWord(v)) {
         Warn(Quoted(v) + " is not Centre, Center, Left or Right: the alignment stays as it was");
       }
       break;
@@ -299,7 +300,7 @@ void FileChecker::WindowKeyRules(const KeyMatch& m) {
           Report(Severity::Warning, p,
                  "Title.Width=Auto comes before FullScreen=True (line " + std::to_string(at_.line) +
                      "): the banner takes the window's width, not the screen's",
-                 "Title.Width=");
+                 std::string(WindowKeyText(WindowKey::TitleWidth)));
         }
         autoWidths_.clear();
         result_.after.fullScreen = true;
@@ -379,32 +380,25 @@ void FileChecker::SwitchWithFileValue(const KeyMatch& m, const std::string& kind
 }
 
 void FileChecker::ButtonCommand(int button, const std::string& command) {
-  if (LeftChars(command, 8) == "SETFILE=") {
-    result_.switches.push_back({button, MidChars(command, 9), at_.line, at_.column});
-  } else if (LeftChars(command, 6) != "alert:") {
-    for (const std::string_view prefix : {"path+", "root+", "SETFILE=", "alert:"}) {
-      if (HasPrefixInOtherCase(command, prefix)) {
-        Warn(Quoted(LeftChars(command, CharCount(prefix))) + " is not the prefix " +
-             std::string(prefix) + " (letter case counts): the whole text goes to the shell");
-      }
-    }
+  const CommandForm form = ClassifyCommand(command);
+  if (form.kind == CommandKind::SwitchMenu) {
+    result_.switches.push_back({button, form.rest, at_.line, at_.column});
+  } else if (form.kind != CommandKind::Alert) {
+    for (const CommandKind kind : kPrefixedCommandKinds) PrefixInOtherCase(command, kind);
     ReportAll(CheckCommandTarget(disc_, command));
   }
 }
 
 void FileChecker::OpenCloseCommand(const std::string& command) {
-  if (HasPathPrefix(command)) {
+  if (IsPathCommand(ClassifyCommand(command).kind)) {
     ReportAll(CheckCommandTarget(disc_, command));
     return;
   }
-  for (const std::string_view prefix : {"path+", "root+"}) {
-    if (HasPrefixInOtherCase(command, prefix)) {
-      Warn(Quoted(LeftChars(command, 5)) + " is not the prefix " + std::string(prefix) +
-           " (letter case counts): the whole text goes to the shell");
-    }
-  }
-  for (const std::string_view prefix : {"SETFILE=", "alert:"}) {
-    if (AsciiLower(LeftChars(command, CharCount(prefix))) == AsciiLower(prefix)) {
+  for (const CommandKind kind : kPrefixedCommandKinds) {
+    const std::string_view prefix = CommandPrefix(kind);
+    if (IsPathCommand(kind)) {
+      PrefixInOtherCase(command, kind);
+    } else if (AsciiLower(LeftChars(command, CharCount(prefix))) == AsciiLower(prefix)) {
       Warn(std::string(prefix) +
            " works only in a button's command: here the whole text goes to the shell");
     }
@@ -412,13 +406,25 @@ void FileChecker::OpenCloseCommand(const std::string& command) {
   ReportAll(CheckCommandTarget(disc_, command));
 }
 
+void FileChecker::PrefixInOtherCase(const std::string& command, CommandKind kind) {
+  const std::string_view prefix = CommandPrefix(kind);
+  if (HasPrefixInOtherCase(command, prefix)) {
+    Warn(Quoted(LeftChars(command, CharCount(prefix))) + " is not the prefix " +
+         std::string(prefix) + " (letter case counts): the whole text goes to the shell");
+  }
+}
+
 void FileChecker::ExitCommand(const std::string& command) {
   result_.after.exitCommandSet = true;
-  if (command == "Exit" || command == "ExitConfirm") return;
+  if (ClassifyExitCommand(command) != ExitCommandKind::Other) return;
   std::string hint;
-  if (AsciiLower(command) == "exit") hint = " (write Exit: letter case counts)";
-  if (AsciiLower(command) == "exitconfirm") hint = " (write ExitConfirm: letter case counts)";
-  Warn("the exit button's command " + Quoted(command) + " is neither Exit nor ExitConfirm" + hint +
+  for (const std::string_view word : {kExitWord, kExitConfirmWord}) {
+    if (AsciiLower(command) == AsciiLower(word)) {
+      hint = " (write " + std::string(word) + ": letter case counts)";
+    }
+  }
+  Warn("the exit button's command " + Quoted(command) + " is neither " + std::string(kExitWord) +
+       " nor " + std::string(kExitConfirmWord) + hint +
        ": the button shows an error box, then ends the program");
 }
 
@@ -458,7 +464,7 @@ void FileChecker::CarriedOver() {
                ": the splash shows again before this menu, with this file's splash keys (the "
                "program's default texts where it has none); write ShowSplash=False here to leave "
                "it out, or ShowSplash=True to keep it",
-           "ShowSplash=");
+           std::string(WindowKeyText(WindowKey::ShowSplash)));
   }
   if (before_.movie && !movieSet_) {
     Report(Severity::Warning, {},
@@ -466,7 +472,7 @@ void FileChecker::CarriedOver() {
                " (PlayIntroMovie=" + before_.movie->value +
                "): it plays again when this menu opens, and no line turns it off; write the same "
                "PlayIntroMovie= line here to keep it",
-           "PlayIntroMovie=");
+           std::string(WindowKeyText(WindowKey::PlayIntroMovie)));
   }
 }
 
@@ -496,7 +502,7 @@ void FileChecker::Finish() {
   if (!result_.after.exitCommandSet) {
     Report(Severity::Warning, {},
            "no ExitButton1.command=: the exit button shows an error box, then ends the program",
-           "ExitButton1.command=");
+           ButtonKeyText(kExitButton, ButtonField::Command));
   }
 }
 

@@ -4,7 +4,9 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "base/language_variants.h"
 #include "disc_files.h"
@@ -12,6 +14,7 @@
 #include "medium_inventory.h"
 #include "medium_reference.h"
 #include "menu_file_check.h"
+#include "menufile/key_table.h"
 #include "window_check.h"
 
 namespace pennon {
@@ -73,6 +76,121 @@ void SortByFileAndLine(TreeReport& report) {
                    });
 }
 
+// One tree: its top file and every file its buttons switch to, on one medium. Files that an
+// earlier tree holds (`seen`) are not checked again.
+class TreeWalk {
+ public:
+  TreeWalk(TreeReport& report, std::set<std::string>& seen, const TreeOptions& options,
+           DiscRunTime& disc, std::string folder)
+      : report_(report), seen_(seen), options_(options), disc_(disc), folder_(std::move(folder)) {}
+
+  // Adds the file named on the command line as the tree's top file, in the user's language
+  // where --language asks for one; none when an earlier tree holds it already.
+  std::optional<std::size_t> AddTop(const std::string& named, const std::string& absolute);
+  // Checks the files from `top` on in the order they are reached, each once.
+  void Walk(std::size_t top);
+  // The window each file of the tree loads.
+  void CheckWindows(std::size_t top);
+
+ private:
+  // Checks one file, then queues its language variants and the files its buttons switch to.
+  void CheckFile(const Pending& next);
+  // The menu file a button switches to: on the medium and present, or reported; a file not yet
+  // in the report is added and queued with the settings the switching file leaves.
+  void FollowSwitch(const Pending& from, const SwitchCommand& s, const CarriedSettings& after);
+
+  TreeReport& report_;
+  std::set<std::string>& seen_;
+  const TreeOptions& options_;
+  DiscRunTime& disc_;
+  std::string folder_;
+  std::deque<Pending> queue_;
+};
+
+std::optional<std::size_t> TreeWalk::AddTop(const std::string& named, const std::string& absolute) {
+  std::string path = absolute;
+  std::string display = named;
+  if (options_.languages) {
+    const std::string chosen = ChooseLanguageVariant(disc_, path, *options_.languages);
+    if (chosen != path) display = ShownPath(disc_.Find(chosen).hostPath);
+    path = chosen;
+  }
+  if (!seen_.insert(Identity(disc_.Find(path).hostPath)).second) return std::nullopt;
+  disc_.MarkReached(disc_.Find(path).hostPath);
+  // The file named stays the menu of the users of other languages.
+  if (options_.languages) disc_.MarkReached(absolute);
+  report_.files.push_back({display, folder_, disc_.DriveRoot(), path});
+  report_.files.back().languages = options_.languages.value_or(std::vector<std::string>{});
+  return report_.files.size() - 1;
+}
+
+void TreeWalk::Walk(std::size_t top) {
+  queue_.push_back({top, {}});
+  while (!queue_.empty()) {
+    const Pending next = queue_.front();
+    queue_.pop_front();
+    CheckFile(next);
+  }
+}
+
+void TreeWalk::CheckFile(const Pending& next) {
+  const MenuFileResult result =
+      CheckMenuFile(disc_, report_.files[next.file].path, report_.files[next.file].display,
+                    next.carried, report_.diagnostics);
+  report_.files[next.file].opened = result.opened;
+  report_.files[next.file].encoding = result.encoding;
+  if (!options_.languages && report_.files[next.file].variantOf < 0) {
+    QueueLanguageVariants(report_, next.file, disc_.Find(report_.files[next.file].path).hostPath,
+                          seen_, [&](std::size_t added) {
+                            disc_.MarkReached(disc_.Find(report_.files[added].path).hostPath);
+                            queue_.push_back({added, next.carried});
+                          });
+  }
+  for (const SwitchCommand& s : result.switches) FollowSwitch(next, s, result.after);
+}
+
+void TreeWalk::FollowSwitch(const Pending& from, const SwitchCommand& s,
+                            const CarriedSettings& after) {
+  const std::string targetPath =
+      options_.languages ? ChooseLanguageVariant(disc_, s.target, *options_.languages) : s.target;
+  const Reference where = Locate(disc_, s.target);
+  const std::string key = ButtonKeyText(s.button, ButtonField::Command);
+  auto report_at = [&](Severity severity, const std::string& message) {
+    report_.diagnostics.push_back(
+        {report_.files[from.file].display, s.line, s.column, severity, message, key});
+  };
+  if (where.place == Place::Outside) {
+    report_at(Severity::Error,
+              "the menu file '" + s.target + "' is not on the medium: " + where.why);
+    return;
+  }
+  const FileLookup target = disc_.Find(targetPath);
+  if (target.presence == Presence::Missing) {
+    report_at(Severity::Error, "the menu file '" + s.target + "' cannot be opened (looked for " +
+                                   ShownPath(target.hostPath) +
+                                   "): a click stops pennon with run-time error 53");
+    return;
+  }
+  disc_.MarkReached(target.hostPath);
+  if (options_.languages) disc_.MarkReached(disc_.Find(s.target).hostPath);
+  if (target.presence == Presence::OtherCase) {
+    report_at(Severity::Warning, "the menu file '" + s.target +
+                                     "' is present only in other letter case, as " +
+                                     ShownPath(target.hostPath));
+  }
+  if (!seen_.insert(Identity(target.hostPath)).second) return;
+  report_.files.push_back({ShownPath(target.hostPath), folder_, disc_.DriveRoot(), targetPath,
+                           static_cast<int>(from.file), s.button});
+  report_.files.back().languages = report_.files[from.file].languages;
+  queue_.push_back({report_.files.size() - 1, after});
+}
+
+void TreeWalk::CheckWindows(std::size_t top) {
+  for (std::size_t i = top; i < report_.files.size(); ++i) {
+    if (report_.files[i].opened) CheckLoadedWindow(report_, i, disc_, options_.measure);
+  }
+}
+
 }  // namespace
 
 TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options) {
@@ -86,82 +204,15 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
     const std::string root =
         options.root.empty() ? folder : fs::absolute(options.root, ec).string();
     DiscRunTime disc(folder, root);
-    std::string path = absolute.string();
-    std::string display = first;
-    if (options.languages) {
-      const std::string chosen = ChooseLanguageVariant(disc, path, *options.languages);
-      if (chosen != path) display = ShownPath(disc.Find(chosen).hostPath);
-      path = chosen;
-    }
-    if (!seen.insert(Identity(disc.Find(path).hostPath)).second) continue;
-    disc.MarkReached(disc.Find(path).hostPath);
-    // The file named stays the menu of the users of other languages.
-    if (options.languages) disc.MarkReached(absolute.string());
-
-    const std::size_t treeBegin = report.files.size();
-    std::deque<Pending> queue;
-    report.files.push_back({display, folder, disc.DriveRoot(), path});
-    report.files.back().languages = options.languages.value_or(std::vector<std::string>{});
-    queue.push_back({report.files.size() - 1, {}});
-    while (!queue.empty()) {
-      const Pending next = queue.front();
-      queue.pop_front();
-      const MenuFileResult result =
-          CheckMenuFile(disc, report.files[next.file].path, report.files[next.file].display,
-                        next.carried, report.diagnostics);
-      report.files[next.file].opened = result.opened;
-      report.files[next.file].encoding = result.encoding;
-      if (!options.languages && report.files[next.file].variantOf < 0) {
-        QueueLanguageVariants(report, next.file, disc.Find(report.files[next.file].path).hostPath,
-                              seen, [&](std::size_t added) {
-                                disc.MarkReached(disc.Find(report.files[added].path).hostPath);
-                                queue.push_back({added, next.carried});
-                              });
-      }
-      for (const SwitchCommand& s : result.switches) {
-        const std::string targetPath =
-            options.languages ? ChooseLanguageVariant(disc, s.target, *options.languages)
-                              : s.target;
-        const Reference where = Locate(disc, s.target);
-        const std::string key = "CommandButton" + std::to_string(s.button) + ".command=";
-        auto report_at = [&](Severity severity, const std::string& message) {
-          report.diagnostics.push_back(
-              {report.files[next.file].display, s.line, s.column, severity, message, key});
-        };
-        if (where.place == Place::Outside) {
-          report_at(Severity::Error,
-                    "the menu file '" + s.target + "' is not on the medium: " + where.why);
-          continue;
-        }
-        const FileLookup target = disc.Find(targetPath);
-        if (target.presence == Presence::Missing) {
-          report_at(Severity::Error, "the menu file '" + s.target +
-                                         "' cannot be opened (looked for " +
-                                         ShownPath(target.hostPath) +
-                                         "): a click stops pennon with run-time error 53");
-          continue;
-        }
-        disc.MarkReached(target.hostPath);
-        if (options.languages) disc.MarkReached(disc.Find(s.target).hostPath);
-        if (target.presence == Presence::OtherCase) {
-          report_at(Severity::Warning, "the menu file '" + s.target +
-                                           "' is present only in other letter case, as " +
-                                           ShownPath(target.hostPath));
-        }
-        if (!seen.insert(Identity(target.hostPath)).second) continue;
-        report.files.push_back({ShownPath(target.hostPath), folder, disc.DriveRoot(), targetPath,
-                                static_cast<int>(next.file), s.button});
-        report.files.back().languages = report.files[next.file].languages;
-        queue.push_back({report.files.size() - 1, result.after});
-      }
-    }
-    for (std::size_t i = treeBegin; i < report.files.size(); ++i) {
-      if (report.files[i].opened) CheckLoadedWindow(report, i, disc, options.measure);
-    }
-    if (report.files[treeBegin].opened) {
+    TreeWalk tree(report, seen, options, disc, folder);
+    const std::optional<std::size_t> top = tree.AddTop(first, absolute.string());
+    if (!top) continue;
+    tree.Walk(*top);
+    tree.CheckWindows(*top);
+    if (report.files[*top].opened) {
       reachedByRoot[root].insert(disc.reached().begin(), disc.reached().end());
     }
-    CompareLanguageVariants(report, treeBegin, disc);
+    CompareLanguageVariants(report, *top, disc);
   }
   // A file is reached when any of the trees on one medium reaches it.
   for (const auto& [root, reached] : reachedByRoot) {

@@ -6,6 +6,7 @@
 #include "mainwindow/command_launch.h"
 #include "medium_reference.h"
 #include "menu_file_check.h"
+#include "menufile/command_syntax.h"
 #include "menufile/utf8_text.h"
 #include "platform/host_file.h"
 #include "platform/program_file.h"
@@ -83,8 +84,9 @@ std::vector<Finding> CheckCommandTarget(DiscRunTime& disc, const std::string& co
   std::vector<Finding> findings =
       CheckNamedFile(disc, FileUse::Opened, "file", command, CommandTarget(command, disc));
   // The program's folder ends without a separator: "path+name" names a file beside the folder.
-  const std::string rest = MidChars(command, 6);
-  if (LeftChars(command, 5) == "path+" && !rest.starts_with("\\") && !rest.starts_with("/")) {
+  const CommandForm form = ClassifyCommand(command);
+  const std::string& rest = form.rest;
+  if (form.kind == CommandKind::ProgramPath && !rest.starts_with("\\") && !rest.starts_with("/")) {
     for (Finding& f : findings) {
       if (f.severity != Severity::Error) continue;
       f.message = "file " + Quoted(command) + " names " +

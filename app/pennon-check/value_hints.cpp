@@ -7,11 +7,10 @@
 
 #include "checker_text.h"
 #include "menufile/utf8_text.h"
+#include "menufile/value_syntax.h"
 
 namespace pennon {
 namespace {
-
-constexpr std::size_t kTitleChars = 30;
 
 std::optional<unsigned long> SixHexDigits(std::string_view digits) {
   if (digits.size() != 6) return std::nullopt;
@@ -53,10 +52,11 @@ std::string ColourHint(std::string_view value) {
 }
 
 std::optional<std::string> TitleCutWarning(std::string_view value) {
-  if (LeftChars(value, 9) == "Quillmark" || CharCount(value) <= kTitleChars) return std::nullopt;
-  return "the title bar shows the first 30 characters of the title, " +
-         Quoted(LeftChars(value, kTitleChars)) + ", then \" - Quillmark Pennon 3.0\"; " +
-         Quoted(MidChars(value, kTitleChars + 1)) + " is cut off";
+  if (TitleStandsAsWritten(value) || CharCount(value) <= kTitleCaptionChars) return std::nullopt;
+  return "the title bar shows the first " + std::to_string(kTitleCaptionChars) +
+         " characters of the title, " + Quoted(LeftChars(value, kTitleCaptionChars)) + ", then \"" +
+         std::string(kTitleCaptionSuffix) + "\"; " +
+         Quoted(MidChars(value, kTitleCaptionChars + 1)) + " is cut off";
 }
 
 }  // namespace pennon

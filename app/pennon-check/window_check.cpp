@@ -21,6 +21,11 @@
 namespace pennon {
 namespace {
 
+// A window key's text, "=" included, as the diagnostics name it.
+std::string Key(WindowKey key) {
+  return std::string(WindowKeyText(key));
+}
+
 constexpr double kTwipsPerPixel = 15;
 constexpr double kBorderPixels = kFrameBorderPixels;
 constexpr double kCaptionPixels = kFrameCaptionPixels;
@@ -35,9 +40,10 @@ struct PlacedLabel {
 };
 
 std::vector<PlacedLabel> PlacedLabels() {
-  std::vector<PlacedLabel> labels = {{kTitleLabel, 0, "the banner",
-                                      "BigBan.text=", "Title.Left=", "Title.Top=", "Title.Width=",
-                                      "Title.Height=", "Title.fontsize="}};
+  std::vector<PlacedLabel> labels = {{kTitleLabel, 0, "the banner", Key(WindowKey::BigBanText),
+                                      Key(WindowKey::TitleLeft), Key(WindowKey::TitleTop),
+                                      Key(WindowKey::TitleWidth), Key(WindowKey::TitleHeight),
+                                      Key(WindowKey::TitleFontSize)}};
   for (int n = 1; n <= kButtonCount; ++n) {
     auto key = [n](ButtonField field) { return ButtonKeyText(n, field); };
     labels.push_back(
@@ -232,20 +238,22 @@ class WindowChecker {
     }
     if (s.left < 0) fix("move it right with " + label.left + "0", label.left);
     if (bottom > client.height) {
-      fix("make the window taller with Me.height=" + Twips(outerHeight_ + bottom - client.height),
-          "Me.height=");
+      fix("make the window taller with " + Key(WindowKey::MeHeight) +
+              Twips(outerHeight_ + bottom - client.height),
+          Key(WindowKey::MeHeight));
     }
     if (right > client.width) {
-      fix("make the window wider with Me.width=" + Twips(outerWidth_ + right - client.width),
-          "Me.width=");
+      fix("make the window wider with " + Key(WindowKey::MeWidth) +
+              Twips(outerWidth_ + right - client.width),
+          Key(WindowKey::MeWidth));
     }
     if (fixes.empty()) return;
     std::string how;
     for (std::size_t i = 0; i < fixes.size(); ++i) {
       how += (i == 0 ? "" : i + 1 == fixes.size() ? ", or " : ", ") + fixes[i];
     }
-    Warn(LineOf({label.left, label.top, label.width, label.height,
-                 "Me.height=", "Me.width=", "ShowMenus="}),
+    Warn(LineOf({label.left, label.top, label.width, label.height, Key(WindowKey::MeHeight),
+                 Key(WindowKey::MeWidth), Key(WindowKey::ShowMenus)}),
          label.who + " lies " + (wholly ? "wholly" : "partly") +
              " outside the window's client area of " + Twips(client.width) + " x " +
              Twips(client.height) + " twips (it spans " + Twips(s.left) + " to " + Twips(right) +
@@ -288,18 +296,18 @@ class WindowChecker {
       if (buttons.empty()) continue;
       const Reference where = Locate(disc_, name);
       if (where.place == Place::Medium && where.file.presence == Presence::Missing) {
-        Warn(LineOf({"PlaySound="}),
+        Warn(LineOf({Key(WindowKey::PlaySound)}),
              "the default " + std::string(use.what) + " " + Quoted(name) +
                  " is missing while sounds are on (" + ButtonList(buttons) +
                  "): put it on the medium, name another with " +
                  ButtonKeyText(buttons.front(), use.key) + " or write PlaySound=False",
-             "PlaySound=");
+             Key(WindowKey::PlaySound));
         continue;
       }
       for (const Finding& f : CheckNamedFile(disc_, FileUse::Sound,
                                              "the default " + std::string(use.what), name, name)) {
-        tree_.diagnostics.push_back(
-            {file_.display, LineOf({"PlaySound="}), 1, f.severity, f.message, "PlaySound="});
+        tree_.diagnostics.push_back({file_.display, LineOf({Key(WindowKey::PlaySound)}), 1,
+                                     f.severity, f.message, Key(WindowKey::PlaySound)});
       }
     }
   }

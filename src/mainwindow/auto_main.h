@@ -45,6 +45,12 @@ class AutoMain : public FormEvents {
   void ApplyItem(std::string_view item);
   void PrepareButtonSounds();
   void ApplyWindowKey(const KeyMatch& match);
+  void ApplyFrameKey(WindowKey key, const std::string& v);
+  void ApplyBannerKey(WindowKey key, const std::string& v);
+  void ApplyWelcomeKey(WindowKey key, const std::string& v);
+  void ApplyFeedbackKey(WindowKey key, const std::string& v);
+  void ApplyStartKey(WindowKey key, const std::string& v);
+  void ApplyOpenCloseKey(WindowKey key, const std::string& v);
   void ApplyButtonKey(const KeyMatch& match);
   void SetMeasure(std::string_view control, Prop prop, double twips);
   void SetFontSize(std::string_view control, std::string_view value);

@@ -3,7 +3,7 @@
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "mainwindow/command_launch.h"
-#include "menufile/utf8_text.h"
+#include "menufile/command_syntax.h"
 
 namespace pennon {
 
@@ -23,17 +23,22 @@ void AutoMain::ButtonClick(int n) {
   ClickFeedback(n);
   const std::string command = settings_.button(n).command;
   const bool inTerminal = settings_.button(n).terminal;
-  if (HasPathPrefix(command)) {
-    LaunchCommand(platform_, *form_, command, inTerminal);
-  } else if (LeftChars(command, 8) == "SETFILE=") {
-    autoRun_.CurrentMenuFile =
-        ChooseLanguageVariant(platform_.runTime, MidChars(command, 9), autoRun_.Languages);
-    form_->Unload();
-    form_->ShowModeless();
-  } else if (LeftChars(command, 6) == "alert:") {
-    platform_.ui.MsgBox(MidChars(command, 7), kMbOk, "");
-  } else {
-    LaunchCommand(platform_, *form_, command, inTerminal);
+  const CommandForm form = ClassifyCommand(command);
+  switch (form.kind) {
+    case CommandKind::SwitchMenu:
+      autoRun_.CurrentMenuFile =
+          ChooseLanguageVariant(platform_.runTime, form.rest, autoRun_.Languages);
+      form_->Unload();
+      form_->ShowModeless();
+      break;
+    case CommandKind::Alert:
+      platform_.ui.MsgBox(form.rest, kMbOk, "");
+      break;
+    case CommandKind::ProgramPath:
+    case CommandKind::DriveRoot:
+    case CommandKind::Shell:
+      LaunchCommand(platform_, *form_, command, inTerminal);
+      break;
   }
   // After a switch of menu file this is the flag the reloaded window holds.
   if (settings_.button(n).exitonclick) platform_.runTime.End();

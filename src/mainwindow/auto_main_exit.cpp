@@ -2,6 +2,7 @@
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
 #include "mainwindow/command_launch.h"
+#include "menufile/command_syntax.h"
 
 namespace pennon {
 namespace {
@@ -24,11 +25,12 @@ void AutoMain::LaunchCloseCommand() {
 void AutoMain::ExitButtonClick() {
   ClickFeedback(kExitButton);
   const MenuButton& record = settings_.button(kExitButton);
-  if (record.command == "Exit") {
+  const ExitCommandKind kind = ClassifyExitCommand(record.command);
+  if (kind == ExitCommandKind::Exit) {
     LaunchCloseCommand();
     platform_.runTime.End();
   }
-  if (record.command == "ExitConfirm") {
+  if (kind == ExitCommandKind::ExitConfirm) {
     if (ConfirmExit(platform_.ui)) {
       LaunchCloseCommand();
       platform_.runTime.End();
@@ -42,9 +44,9 @@ void AutoMain::ExitButtonClick() {
 }
 
 void AutoMain::ExitMenuClick() {
-  const std::string& command = settings_.button(kExitButton).command;
-  if (command == "Exit") platform_.runTime.End();
-  if (command == "ExitConfirm") {
+  const ExitCommandKind kind = ClassifyExitCommand(settings_.button(kExitButton).command);
+  if (kind == ExitCommandKind::Exit) platform_.runTime.End();
+  if (kind == ExitCommandKind::ExitConfirm) {
     if (ConfirmExit(platform_.ui)) platform_.runTime.End();
     return;
   }

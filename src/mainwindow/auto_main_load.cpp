@@ -9,7 +9,6 @@
 #include "mainwindow/auto_main_design.h"
 #include "menufile/conversions.h"
 #include "menufile/menu_item_reader.h"
-#include "menufile/utf8_text.h"
 #include "menufile/value_syntax.h"
 
 namespace pennon {
@@ -135,55 +134,75 @@ void AutoMain::ApplyButtonKey(const KeyMatch& match) {
   }
 }
 
+// The window keys by what they set: the frame, the banner, what the load plays and shows, the
+// hover's feedback, the start sequence and the commands run at opening and closing. Every key is
+// routed here, so that a new key cannot be left out unnoticed.
 void AutoMain::ApplyWindowKey(const KeyMatch& match) {
+  const WindowKey key = match.windowKey;
   const std::string& v = match.value;
-  switch (match.windowKey) {
+  switch (key) {
     case WindowKey::Title:
-      form_->SetText(
-          "", Prop::Caption,
-          LeftChars(v, 9) == "Quillmark" ? v : LeftChars(v, 30) + " - Quillmark Pennon 3.0");
+    case WindowKey::ShowMenus:
+    case WindowKey::MeHeight:
+    case WindowKey::MeWidth:
+    case WindowKey::FullScreen:
+    case WindowKey::MainHavePicture:
+    case WindowKey::MainBackPicture:
+      ApplyFrameKey(key, v);
       break;
     case WindowKey::TitleTop:
-      SetMeasure(kTitleLabel, Prop::Top, Val(v));
-      break;
     case WindowKey::TitleHeight:
-      SetMeasure(kTitleLabel, Prop::Height, Val(v));
-      break;
-    case WindowKey::TitleLeft:
-      SetMeasure(kTitleLabel, Prop::Left, Val(v));
-      break;
     case WindowKey::TitleWidth:
-      if (v == "Auto") {
-        SetMeasure(
-            kTitleLabel, Prop::Width,
-            settings_.FullScreen ? platform_.ui.ScreenWidth() : form_->GetNumber("", Prop::Width));
-      } else {
-        SetMeasure(kTitleLabel, Prop::Width, Val(v));
-      }
-      break;
+    case WindowKey::TitleLeft:
     case WindowKey::TitleFontFace:
-      form_->SetText(kTitleLabel, Prop::FontName, v);
-      break;
     case WindowKey::TitleFontSize:
-      SetFontSize(kTitleLabel, v);
-      break;
     case WindowKey::BigBanText:
-      form_->SetText(kTitleLabel, Prop::Caption, v);
-      break;
     case WindowKey::BigBanColor:
-      SetColour(kTitleLabel, v);
-      break;
     case WindowKey::BigBanAlign:
-      if (v == "Centre" || v == "Center") {
-        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Center));
-      } else if (v == "Left") {
-        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Left));
-      } else if (v == "Right") {
-        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(Alignment::Right));
-      }
+      ApplyBannerKey(key, v);
+      break;
+    case WindowKey::WelcomeNote:
+    case WindowKey::WelcomeSound:
+    case WindowKey::BgSound:
+      ApplyWelcomeKey(key, v);
+      break;
+    case WindowKey::UnderLine:
+    case WindowKey::HighLight:
+    case WindowKey::PlaySound:
+      ApplyFeedbackKey(key, v);
       break;
     case WindowKey::ShowSplash:
-      settings_.ShowSplash = SwitchIsTrue(v);
+    case WindowKey::PlayIntroMovie:
+    case WindowKey::MovieTop:
+    case WindowKey::MovieLeft:
+      ApplyStartKey(key, v);
+      break;
+    case WindowKey::RunOnOpen:
+    case WindowKey::RunOnClose:
+    case WindowKey::RunOnOpenTerminal:
+    case WindowKey::RunOnCloseTerminal:
+      ApplyOpenCloseKey(key, v);
+      break;
+    case WindowKey::SplashHeight:
+    case WindowKey::SplashWidth:
+    case WindowKey::SplashTextHeight:
+    case WindowKey::SplashTextWidth:
+    case WindowKey::SplashTextTop:
+    case WindowKey::SplashTextLeft:
+    case WindowKey::SplashPic:
+    case WindowKey::SplashText:
+    case WindowKey::Maker:
+    case WindowKey::MakerURL:
+    case WindowKey::MakerWeb:
+      break;  // read by the splash and the disc about box
+  }
+}
+
+// The window itself: its caption, menus, size, state and background picture.
+void AutoMain::ApplyFrameKey(WindowKey key, const std::string& v) {
+  switch (key) {
+    case WindowKey::Title:
+      form_->SetText("", Prop::Caption, TitleCaption(v));
       break;
     case WindowKey::ShowMenus:
       if (SwitchIsTrue(v)) {
@@ -207,11 +226,63 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       break;
     case WindowKey::MainHavePicture:
       // The whole item must end with "True"; the key itself never does.
-      if (RightChars(v, 4) == "True") settings_.HavePicture = true;
+      if (HavePictureIsTrue(v)) settings_.HavePicture = true;
       break;
     case WindowKey::MainBackPicture:
       if (settings_.HavePicture) form_->LoadPicture("", InProgramFolder(platform_.runTime, v));
       break;
+    default:
+      break;
+  }
+}
+
+// The banner label: place, font, text, colour and alignment.
+void AutoMain::ApplyBannerKey(WindowKey key, const std::string& v) {
+  switch (key) {
+    case WindowKey::TitleTop:
+      SetMeasure(kTitleLabel, Prop::Top, Val(v));
+      break;
+    case WindowKey::TitleHeight:
+      SetMeasure(kTitleLabel, Prop::Height, Val(v));
+      break;
+    case WindowKey::TitleLeft:
+      SetMeasure(kTitleLabel, Prop::Left, Val(v));
+      break;
+    case WindowKey::TitleWidth:
+      if (TitleWidthIsAuto(v)) {
+        SetMeasure(
+            kTitleLabel, Prop::Width,
+            settings_.FullScreen ? platform_.ui.ScreenWidth() : form_->GetNumber("", Prop::Width));
+      } else {
+        SetMeasure(kTitleLabel, Prop::Width, Val(v));
+      }
+      break;
+    case WindowKey::TitleFontFace:
+      form_->SetText(kTitleLabel, Prop::FontName, v);
+      break;
+    case WindowKey::TitleFontSize:
+      SetFontSize(kTitleLabel, v);
+      break;
+    case WindowKey::BigBanText:
+      form_->SetText(kTitleLabel, Prop::Caption, v);
+      break;
+    case WindowKey::BigBanColor:
+      SetColour(kTitleLabel, v);
+      break;
+    case WindowKey::BigBanAlign:
+      if (const std::optional<Alignment> alignment = AlignWord(v)) {
+        form_->SetNumber(kTitleLabel, Prop::Alignment, static_cast<double>(*alignment));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// What the load plays and shows as it reads the file: the welcome sound, the background sound
+// and the welcome note.
+void AutoMain::ApplyWelcomeKey(WindowKey key, const std::string& v) {
+  switch (key) {
     case WindowKey::WelcomeSound:
       if (auto file = SwitchWithFile(v)) {
         settings_.CurrentSound = *file;
@@ -227,6 +298,14 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
     case WindowKey::WelcomeNote:
       platform_.ui.MsgBox(v, kMbInformation, VersionTitle());
       break;
+    default:
+      break;
+  }
+}
+
+// The buttons' feedback under the pointer: underline, highlight colour and sounds.
+void AutoMain::ApplyFeedbackKey(WindowKey key, const std::string& v) {
+  switch (key) {
     case WindowKey::UnderLine:
       settings_.UnderLine = SwitchIsTrue(v);
       break;
@@ -235,6 +314,17 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
       break;
     case WindowKey::PlaySound:
       settings_.PlaySound = SwitchIsTrue(v);
+      break;
+    default:
+      break;
+  }
+}
+
+// The start sequence after the load: the splash and the intro movie with its box's place.
+void AutoMain::ApplyStartKey(WindowKey key, const std::string& v) {
+  switch (key) {
+    case WindowKey::ShowSplash:
+      settings_.ShowSplash = SwitchIsTrue(v);
       break;
     case WindowKey::PlayIntroMovie:
       if (auto file = SwitchWithFile(v)) {
@@ -248,6 +338,14 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
     case WindowKey::MovieLeft:
       SetMeasure(kMovieBox, Prop::Left, Val(v));
       break;
+    default:
+      break;
+  }
+}
+
+// The commands run as the window opens and as the program closes.
+void AutoMain::ApplyOpenCloseKey(WindowKey key, const std::string& v) {
+  switch (key) {
     case WindowKey::RunOnOpen:
       settings_.RunOnOpen = v;
       break;
@@ -260,18 +358,8 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
     case WindowKey::RunOnCloseTerminal:
       settings_.RunOnCloseTerminal = SwitchIsTrue(v);
       break;
-    case WindowKey::SplashHeight:
-    case WindowKey::SplashWidth:
-    case WindowKey::SplashTextHeight:
-    case WindowKey::SplashTextWidth:
-    case WindowKey::SplashTextTop:
-    case WindowKey::SplashTextLeft:
-    case WindowKey::SplashPic:
-    case WindowKey::SplashText:
-    case WindowKey::Maker:
-    case WindowKey::MakerURL:
-    case WindowKey::MakerWeb:
-      break;  // read by the splash and the disc about box
+    default:
+      break;
   }
 }
 

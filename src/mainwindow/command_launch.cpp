@@ -1,19 +1,19 @@
 #include "mainwindow/command_launch.h"
 
 #include "base/path_rules.h"
-#include "menufile/utf8_text.h"
+#include "menufile/command_syntax.h"
 
 namespace pennon {
 
 bool HasPathPrefix(const std::string& command) {
-  const std::string prefix = LeftChars(command, 5);
-  return prefix == "path+" || prefix == "root+";
+  return IsPathCommand(ClassifyCommand(command).kind);
 }
 
 std::string ResolveCommandPath(const std::string& command, RunTime& runTime) {
+  const CommandForm form = ClassifyCommand(command);
   const std::string folder =
-      LeftChars(command, 5) == "path+" ? runTime.ProgramFolder() : runTime.DriveRoot();
-  return JoinDroppingDoubledSeparator(folder, MidChars(command, 6));
+      form.kind == CommandKind::ProgramPath ? runTime.ProgramFolder() : runTime.DriveRoot();
+  return JoinDroppingDoubledSeparator(folder, form.rest);
 }
 
 std::string CommandTarget(const std::string& command, RunTime& runTime) {

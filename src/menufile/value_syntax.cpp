@@ -30,6 +30,30 @@ std::optional<std::string> SwitchWithFile(std::string_view value) {
   return MidChars(value, 6);
 }
 
+bool TitleWidthIsAuto(std::string_view value) {
+  return value == "Auto";
+}
+
+bool HavePictureIsTrue(std::string_view value) {
+  return RightChars(value, 4) == "True";
+}
+
+std::optional<Alignment> AlignWord(std::string_view value) {
+  if (value == "Centre" || value == "Center") return Alignment::Center;
+  if (value == "Left") return Alignment::Left;
+  if (value == "Right") return Alignment::Right;
+  return std::nullopt;
+}
+
+bool TitleStandsAsWritten(std::string_view title) {
+  return LeftChars(title, 9) == "Quillmark";
+}
+
+std::string TitleCaption(std::string_view title) {
+  if (TitleStandsAsWritten(title)) return std::string(title);
+  return LeftChars(title, kTitleCaptionChars) + std::string(kTitleCaptionSuffix);
+}
+
 bool IsComment(std::string_view item) {
   return item.starts_with('#');
 }

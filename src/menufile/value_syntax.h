@@ -1,9 +1,12 @@
 // The value syntaxes of menu-file entries.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/design.h"
 
 namespace pennon {
 
@@ -15,6 +18,20 @@ bool HideSwitchActs(std::string_view value);
 bool ExitFlagIsTrue(std::string_view value);
 // A switch with file: "True", one separator character, then the file name (possibly empty).
 std::optional<std::string> SwitchWithFile(std::string_view value);
+// Title.Width=: "Auto", exactly, takes the window's width (the screen's when full screen).
+bool TitleWidthIsAuto(std::string_view value);
+// Main.HavePicture=: the item ends with "True", whatever comes before it.
+bool HavePictureIsTrue(std::string_view value);
+// The banner's alignment word: "Centre" or "Center", "Left", "Right", exactly; other text none.
+std::optional<Alignment> AlignWord(std::string_view value);
+
+// The menu window's caption from Title=: a title that begins with "Quillmark" stands as written;
+// any other is cut to its first kTitleCaptionChars characters and followed by kTitleCaptionSuffix.
+inline constexpr std::size_t kTitleCaptionChars = 30;
+inline constexpr std::string_view kTitleCaptionSuffix = " - Quillmark Pennon 3.0";
+bool TitleStandsAsWritten(std::string_view title);
+std::string TitleCaption(std::string_view title);
+
 // A comment item begins with "#".
 bool IsComment(std::string_view item);
 

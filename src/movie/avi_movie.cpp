@@ -1,8 +1,8 @@
 #include "movie/avi_movie.h"
 
 #include "base/path_rules.h"
+#include "menufile/command_syntax.h"
 #include "menufile/conversions.h"
-#include "menufile/utf8_text.h"
 #include "platform/mci_command.h"
 
 namespace pennon {
@@ -27,8 +27,9 @@ void ConvertInto(std::int32_t& field, const std::string& text) {
 }  // namespace
 
 std::string ResolveMoviePath(const std::string& movieFile, RunTime& runTime) {
-  if (LeftChars(movieFile, 5) != "path+") return movieFile;
-  return JoinAddingOrDroppingSeparator(runTime.ProgramFolder(), MidChars(movieFile, 6));
+  const CommandForm form = ClassifyCommand(movieFile);
+  if (form.kind != CommandKind::ProgramPath) return movieFile;
+  return JoinAddingOrDroppingSeparator(runTime.ProgramFolder(), form.rest);
 }
 
 MciRect ParseMciRect(std::string text) {

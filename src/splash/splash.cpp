@@ -5,6 +5,7 @@
 #include "menufile/conversions.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
+#include "menufile/value_syntax.h"
 
 namespace pennon {
 namespace {
@@ -77,7 +78,7 @@ void Splash::ApplyItem(std::string_view item) {
   };
   switch (match->windowKey) {
     case WindowKey::ShowSplash:
-      if (v == "True") {
+      if (SwitchIsTrue(v)) {
         form_->SetBool(kTimer, Prop::Enabled, true);
       } else {
         form_->Unload();

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pennon {
@@ -89,6 +90,74 @@ TEST(ValueSyntax, SwitchWithFileSkipsTheFifthCharacter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(SwitchWithFile(c.value), c.file);
+  }
+}
+
+TEST(ValueSyntax, TitleWidthIsAutoOnlyForExactlyAuto) {
+  ExpectFlags(TitleWidthIsAuto, {
+                                    {"Auto", true},
+                                    {"auto", false},
+                                    {"Auto ", false},
+                                    {"Automatic", false},
+                                    {"4800", false},
+                                    {"", false},
+                                });
+}
+
+TEST(ValueSyntax, HavePictureReadsOnlyTheLastFourCharacters) {
+  ExpectFlags(HavePictureIsTrue, {
+                                     {"True", true},
+                                     {"NotTrue", true},
+                                     {"False but True", true},
+                                     {"\xC3\xA9True", true},
+                                     {"True ", false},
+                                     {"true", false},
+                                     {"Tru", false},
+                                     {"False", false},
+                                     {"", false},
+                                 });
+}
+
+TEST(ValueSyntax, AlignWordIsOneOfFourExactWords) {
+  const std::vector<std::pair<std::string, std::optional<Alignment>>> cases = {
+      {"Centre", Alignment::Center}, {"Center", Alignment::Center},
+      {"Left", Alignment::Left},     {"Right", Alignment::Right},
+      {"centre", std::nullopt},      {"LEFT", std::nullopt},
+      {"Left ", std::nullopt},       {" Right", std::nullopt},
+      {"Middle", std::nullopt},      {"", std::nullopt},
+  };
+  for (const auto& [value, alignment] : cases) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(AlignWord(value), alignment);
+  }
+}
+
+TEST(ValueSyntax, TitleCaptionCutsAtThirtyCharactersUnlessTheTitleBeginsWithQuillmark) {
+  struct Case {
+    std::string title;
+    std::string caption;
+  };
+  const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+  const std::string eAcute = "\xC3\xA9";
+  std::string thirtyAccents;
+  for (int i = 0; i < 30; ++i) thirtyAccents += eAcute;
+  const std::vector<Case> cases = {
+      {"", " - Quillmark Pennon 3.0"},
+      {"My Disc", "My Disc - Quillmark Pennon 3.0"},
+      {thirty, thirty + " - Quillmark Pennon 3.0"},
+      {thirty + "456", thirty + " - Quillmark Pennon 3.0"},
+      // Characters, not bytes: thirty two-byte characters stay whole, the 31st is cut.
+      {thirtyAccents + eAcute + "x", thirtyAccents + " - Quillmark Pennon 3.0"},
+      {"Quillmark", "Quillmark"},
+      {"Quillmark Disc " + thirty, "Quillmark Disc " + thirty},
+      {"quillmark disc", "quillmark disc - Quillmark Pennon 3.0"},
+      {" Quillmark", " Quillmark - Quillmark Pennon 3.0"},
+      {"Quillmar", "Quillmar - Quillmark Pennon 3.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(TitleCaption(c.title), c.caption);
+    EXPECT_EQ(TitleStandsAsWritten(c.title), c.caption == c.title);
   }
 }
 
