@@ -1,6 +1,8 @@
 // Message boxes: the style chooses buttons and icon, the answer is the button pressed.
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <cstdlib>
+#include <string>
 
 #include "message_box_cases.h"
 #include "qt_test_support.h"
@@ -87,6 +89,41 @@ TEST_F(MessageBoxTest, TextIsPlainAndAnEmptyTitleNamesTheProgram) {
     EXPECT_EQ(title, c.shown);
     EXPECT_EQ(text, "<i>Welcome</i> & more");
     EXPECT_EQ(format, Qt::PlainText);
+  }
+}
+
+// Qt's own buttons speak the user's language, as Windows' do: its translation of them for the
+// first language it has one for, none for English or no language; the box's own texts stay.
+TEST_F(MessageBoxTest, ButtonsSpeakTheUsersLanguage) {
+  const char* saved = std::getenv("PENNON_LANGUAGE");
+  const std::string restore = saved ? saved : "";
+  struct Case {
+    const char* languages;
+    const char* yes;
+    const char* no;
+  };
+  for (const Case& c : {Case{"de-AT", "&Ja", "&Nein"}, Case{"xx:fr-CA", "&Oui", "&Non"},
+                        Case{"en-GB:de", "&Yes", "&No"}, Case{"", "&Yes", "&No"}}) {
+    setenv("PENNON_LANGUAGE", c.languages, 1);
+    QString yes, no, title, text;
+    WhenModal([&](QWidget* window) {
+      auto* box = static_cast<QMessageBox*>(window);
+      yes = box->button(QMessageBox::Yes)->text();
+      no = box->button(QMessageBox::No)->text();
+      title = box->windowTitle();
+      text = box->text();
+      box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui.MsgBox("Are you sure you wish to exit?", 36, "Pennon Exit"), kAnswerNo);
+    EXPECT_EQ(yes, c.yes) << c.languages;
+    EXPECT_EQ(no, c.no) << c.languages;
+    EXPECT_EQ(title, "Pennon Exit") << c.languages;
+    EXPECT_EQ(text, "Are you sure you wish to exit?") << c.languages;
+  }
+  if (saved) {
+    setenv("PENNON_LANGUAGE", restore.c_str(), 1);
+  } else {
+    unsetenv("PENNON_LANGUAGE");
   }
 }
 

@@ -43,6 +43,7 @@ std::unique_ptr<Form> QtUi::CreateForm(const FormDesign& design, FormEvents& eve
 }
 
 int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  buttonTexts_.Use(runTime_.UserLanguages());
   QMessageBox box;
   box.setWindowTitle(QString::fromStdString(title.empty() ? "Pennon" : title));
   box.setTextFormat(Qt::PlainText);

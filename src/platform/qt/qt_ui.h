@@ -3,6 +3,7 @@
 
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_button_texts.h"
 
 namespace pennon {
 
@@ -17,6 +18,7 @@ class QtUi : public Ui {
  private:
   RunTime& runTime_;
   const PathMapper& paths_;
+  QtButtonTexts buttonTexts_;
 };
 
 }  // namespace pennon
