@@ -5,12 +5,13 @@
 
 #include <QtTest/QTest>
 #include <algorithm>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "broken_movies.h"
 #include "hostile_bytes.h"
-#include "platform/mci_command.h"
 #include "platform/qt/qt_mci.h"
 #include "process_memory.h"
 #include "qt_test_support.h"
@@ -75,21 +76,39 @@ TEST_F(MovieFixture, TheUnbrokenMoviePlaysToTheEnd) {
 
 class HostileMovie : public MovieFixture, public ::testing::WithParamInterface<BrokenMovie> {};
 
+// The codes of the movie routine's seven commands on the Qt device, file by file: refused at the
+// open as no movie it can play (296: what is no AVI, cut in its header or of an unknown codec);
+// played to its end, where the device makes what it can of the lies (the play returns at once
+// where nothing can be shown); or a play that fails (276) where the sound's rate makes the movie
+// last for ever.
+std::vector<int> OutcomeOf(std::string_view name) {
+  const std::vector<int> refused = {296};
+  const std::vector<int> played(7, 0);
+  const std::vector<int> playFails = {0, 0, 0, 0, 0, 276};
+  const std::map<std::string_view, std::vector<int>> outcomes = {
+      {"EmptyFile", refused},        {"TextNamedAvi", refused},
+      {"CutInHeader", refused},      {"CutInFrames", played},
+      {"UnknownStreamType", played}, {"UnknownCodec", refused},
+      {"Claims60000Square", played}, {"IndexPointsPastTheEnd", played},
+      {"IndexSizesLie", played},     {"MovieListSizeLies", played},
+      {"FrameCountLies", played},    {"SoundClaimsOneSampleASecond", playFails},
+      {"NoFrameRate", played},
+  };
+  const auto found = outcomes.find(name);
+  if (found == outcomes.end()) {
+    ADD_FAILURE() << "no outcome for the broken movie " << name;
+    return {};
+  }
+  return found->second;
+}
+
 TEST_P(HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {
   // The unbroken movie first, so that the decoders' own memory is in place before measuring.
   ASSERT_EQ(Play("whole.avi", WholeMovie()), std::vector<int>(7, 0));
   const std::size_t before = ResidentBytes();
   ResetPeakResident();
   const std::vector<int> codes = Play(GetParam().file, GetParam().bytes());
-  std::string shown;
-  for (int code : codes) shown += std::to_string(code) + " ";
-  // What the movie routine may see: every command answering 0, the play returning at the movie's
-  // end (at once where the index points nowhere), or the commands answering 0 up to one that
-  // answers an error code the device has a text for (the open, mostly).
-  ASSERT_FALSE(codes.empty());
-  const bool played = codes == std::vector<int>(7, 0);
-  const bool refused = codes.back() != 0 && MciErrorMessage(codes.back()).has_value();
-  EXPECT_TRUE(played || refused) << shown;
+  EXPECT_EQ(codes, OutcomeOf(GetParam().name));
   EXPECT_TRUE(AnswersAClick());
   if (kMeasureMemory) {
     EXPECT_LT(PeakResidentBytes(), before + kMemoryBound)
