@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts in this folder; sourced, never run.
 
 PENNON_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -33,7 +34,8 @@ start_xvfb() {
     fi
     sleep 0.1
   done
-  export DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
+  DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
+  export DISPLAY
   rm -f "$display_file"
   if [[ $DISPLAY == ":" ]]; then
     echo "${0##*/}: Xvfb did not report its display" >&2
