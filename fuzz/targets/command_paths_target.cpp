@@ -19,11 +19,13 @@ void FuzzCommandPaths(std::string_view data) {
   FakeRunTime runTime;
   runTime.SetProgramFolder(folder);
 
-  if (HasPathPrefix(command)) {
-    const std::string base =
-        LeftChars(command, 5) == "path+" ? runTime.ProgramFolder() : runTime.DriveRoot();
+  const std::string prefix = LeftChars(command, 5);
+  if (prefix != "path+" && prefix != "root+") {
+    PENNON_FUZZ_CHECK(CommandTarget(command, runTime) == command);
+  } else {
+    const std::string base = prefix == "path+" ? runTime.ProgramFolder() : runTime.DriveRoot();
     const std::string rest = MidChars(command, 6);
-    const std::string path = ResolveCommandPath(command, runTime);
+    const std::string path = CommandTarget(command, runTime);
     // The base, then the rest with at most one separator dropped.
     PENNON_FUZZ_CHECK(path.starts_with(base));
     PENNON_FUZZ_CHECK(path.size() == base.size() + rest.size() ||

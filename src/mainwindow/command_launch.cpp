@@ -5,19 +5,12 @@
 
 namespace pennon {
 
-bool HasPathPrefix(const std::string& command) {
-  return IsPathCommand(ClassifyCommand(command).kind);
-}
-
-std::string ResolveCommandPath(const std::string& command, RunTime& runTime) {
+std::string CommandTarget(const std::string& command, RunTime& runTime) {
   const CommandForm form = ClassifyCommand(command);
+  if (!IsPathCommand(form.kind)) return command;
   const std::string folder =
       form.kind == CommandKind::ProgramPath ? runTime.ProgramFolder() : runTime.DriveRoot();
   return JoinDroppingDoubledSeparator(folder, form.rest);
-}
-
-std::string CommandTarget(const std::string& command, RunTime& runTime) {
-  return HasPathPrefix(command) ? ResolveCommandPath(command, runTime) : command;
 }
 
 void LaunchCommand(const Platform& platform, const Form& owner, const std::string& command,

@@ -7,15 +7,9 @@
 
 namespace pennon {
 
-// True when the command begins with "path+" or "root+".
-bool HasPathPrefix(const std::string& command);
-
-// The file a "path+" or "root+" command names: the program's folder, or the root of its drive,
-// followed directly by the rest; one separator is dropped where both would stand.
-std::string ResolveCommandPath(const std::string& command, RunTime& runTime);
-
-// The file or address the shell is given for a command: a "path+" or "root+" command resolved,
-// any other text as written.
+// The file or address the shell is given for a command: a "path+" or "root+" command names the
+// program's folder, or the root of its drive, followed directly by the rest (one separator is
+// dropped where both would stand); any other text as written.
 std::string CommandTarget(const std::string& command, RunTime& runTime);
 
 // Opens a command through the shell: a "path+" or "root+" command resolved first, any other text
