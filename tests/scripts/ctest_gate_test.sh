@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/ctest-gate on a folder of made-up tests: a test that fails once and then passes fails
 # the run unless the retry list names it; named, it passes on its one retry and the summary says
-# why; a named test that fails twice fails the run.
+# why; a named test that fails twice fails the run. The summary names each test that failed.
 #   ctest_gate_test.sh SOURCE_DIR
 set -euo pipefail
 gate=$1/scripts/ctest-gate
@@ -44,8 +44,10 @@ printf '# tests\nFlaky: the window manager may take the first key\nBroken: never
 make_tests "$work/a" flaky
 : >"$work/summary.txt"
 [[ $(run_gate "$work/a" "$work/empty.txt") == 1 ]] || fail "an unlisted flaky test passed"
-grep -q 'not on the retry list.*: Flaky$' "$work/out.txt" || fail "$(cat "$work/out.txt")"
-[[ ! -s $work/summary.txt ]] || fail "summary written for a failed run"
+grep -qx 'failed (a), and not on the retry list: Flaky' "$work/out.txt" || fail "$(cat "$work/out.txt")"
+grep -qx 'failed (a), and not on the retry list: Flaky' "$work/summary.txt" ||
+  fail "summary: $(cat "$work/summary.txt")"
+: >"$work/summary.txt"
 
 make_tests "$work/b" flaky
 [[ $(run_gate "$work/b" "$work/listed.txt") == 0 ]] || fail "a listed flaky test failed: $(cat "$work/out.txt")"
@@ -54,5 +56,6 @@ grep -qx 'passed only on its one retry: Flaky (b): the window manager may take t
 
 make_tests "$work/c" broken
 [[ $(run_gate "$work/c" "$work/listed.txt") == 1 ]] || fail "a listed test that fails twice passed"
-grep -q 'failed again on its one retry: Broken' "$work/out.txt" || fail "$(cat "$work/out.txt")"
+grep -qx 'failed again on its one retry (c): Broken' "$work/summary.txt" ||
+  fail "summary: $(cat "$work/summary.txt")"
 echo "the gate retries only the listed tests, once"
