@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # pennon-disc end to end on this build:
 # - init makes a starter medium that pennon-check --werror passes, with the windows' own fonts;
-# - build writes images of the demo disc and of a medium with long mixed-case names, blanks,
-#   leading dashes and a script with its exec bit (the medium's folder and the image's name
+# - build writes images of the demo disc and of a medium with long mixed-case names (up to 103
+#   characters, and a path nine folders deep), blanks, leading dashes and a script with its exec bit (the medium's folder and the image's name
 #   begin with dashes too), with this build's Linux bundle (scripts/bundle) and a stand-in
 #   pennon.exe: the real one needs the Windows build and is started from an image under Wine by
 #   scripts/test-windows;
@@ -51,10 +51,18 @@ cp -r "$root/examples/demo-disc/." "$demo/"
 rm "$demo/media.sh"
 bash "$root/examples/demo-disc/media.sh" "$demo" "$media"
 
-# A medium with long names in mixed case, blanks, dashes and a title that is not ASCII.
+# A medium with long names in mixed case, blanks, dashes and a title that is not ASCII: names of
+# 65 and 103 characters (the longest that Joliet's long names hold) and a path nine folders deep
+# and over 240 characters long.
 long="$work/-Long Names Medium"
-mkdir -p "$long/Documents and Notes/Deeper Folder With A Long Name" "$long/Tools"
-cat >"$long/vudur.pmf" <<'MENU'
+name65="A Report On The Harbour Survey Of 2027 With Maps And Tables 1.txt"
+name103="The Complete Field Guide To The Birds Of The Northern Coast - Second Edition Revised And Enlarged 1.txt"
+deep="Level 1 Of A Deep Tree Of Folders"
+for level in 2 3 4 5 6 7 8 9; do deep+="/Level $level Of A Deep Tree Of Folders"; done
+[[ ${#name65} -eq 65 && ${#name103} -eq 103 && ${#deep} -gt 240 ]] || fail "the long names' lengths"
+mkdir -p "$long/Documents and Notes/Deeper Folder With A Long Name" "$long/Tools" "$long/$deep"
+deep_windows=${deep//\//\\}
+cat >"$long/vudur.pmf" <<MENU
 Title=Océan Notes: Long Names
 PlaySound=False
 CommandButton1.caption=Notes
@@ -65,9 +73,12 @@ CommandButton3.caption=Dash
 CommandButton3.command=path+\-leading dash.txt
 CommandButton4.caption=Install
 CommandButton4.command=path+\Tools\Install Tools.sh
-CommandButton5.visible=False
-CommandButton6.visible=False
-CommandButton7.visible=False
+CommandButton5.caption=Survey
+CommandButton5.command=path+\Documents and Notes\\$name65
+CommandButton6.caption=Field guide
+CommandButton6.command=path+\\$name103
+CommandButton7.caption=Deepest
+CommandButton7.command=path+\\$deep_windows\\Deepest.txt
 CommandButton8.visible=False
 CommandButton9.visible=False
 CommandButton10.visible=False
@@ -79,7 +90,8 @@ ExitButton1.top=5040
 MENU
 long_names=("Documents and Notes/A Rather Long Document Name With Blanks.txt"
   "Documents and Notes/Deeper Folder With A Long Name/MixedCase-ReadMe.TXT"
-  "-leading dash.txt" "Tools/Install Tools.sh")
+  "-leading dash.txt" "Tools/Install Tools.sh" "Documents and Notes/$name65" "$name103"
+  "$deep/Deepest.txt")
 for name in "${long_names[@]}"; do printf 'text\n' >"$long/$name"; done
 printf '#!/bin/sh\necho installed\n' >"$long/Tools/Install Tools.sh"
 chmod +x "$long/Tools/Install Tools.sh"

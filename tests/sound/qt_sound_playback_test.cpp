@@ -203,25 +203,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 // A sound read ahead plays nothing by itself; played, it is the file as it is then: one changed
-// since it was read ahead is read again.
+// since it was read ahead is read again. The server numbers streams in the order they open, so a
+// stream opened by reading ahead, however short, shows as a gap between the click played before
+// and the sound played after.
 TEST_F(QtSoundPlayback, ASoundReadAheadPlaysTheFileAsItIsWhenPlayed) {
   test::WriteFile(Folder() / "ahead.wav", test::ToneWav(kMono16, 200, 440));
   test::WriteFile(Folder() / "changed.wav", test::ToneWav(kMono16, 200, 440));
+  sound_->PlaySoundFile("click.wav", kSndAsync);
+  const std::optional<test::SinkInput> before = WaitForOneStream();
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(WaitForSilence());
+
   sound_->PrepareSoundFile("ahead.wav");
   sound_->PrepareSoundFile("changed.wav");
   sound_->PrepareSoundFile("missing.wav");
-  test::PumpFor(300ms);
-  EXPECT_TRUE(test::SinkInputs().empty()) << "reading ahead played a sound";
-
   sound_->PlaySoundFile("ahead.wav", kSndLoop);
-  std::optional<test::SinkInput> stream = WaitForOneStream();
+  std::optional<test::SinkInput> stream = WaitForOneStream(before->id);
   ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->id, before->id + 1) << "reading ahead opened a stream of its own";
   EXPECT_EQ(stream->sampleSpec, "s16le 1ch 22050Hz");
 
   test::WriteFile(Folder() / "changed.wav", test::ToneWav({test::kTagPcm, 2, 44100, 16}, 300, 440));
   sound_->PlaySoundFile("changed.wav", kSndLoop);
-  stream = WaitForOneStream(stream->id);
+  const int aheadId = stream->id;
+  stream = WaitForOneStream(aheadId);
   ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->id, aheadId + 1) << "a stream opened between the two sounds";
   EXPECT_EQ(stream->sampleSpec, "s16le 2ch 44100Hz");
 }
 

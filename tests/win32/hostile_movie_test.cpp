@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "broken_movies.h"
@@ -72,6 +74,30 @@ TEST_F(Win32WholeMovie, PlaysToTheEnd) {
 
 class Win32HostileMovie : public Win32Movies, public ::testing::TestWithParam<BrokenMovie> {};
 
+// The codes of the movie routine's seven commands on the system's device, file by file: refused at
+// the open as an invalid file (296), where the device reads less than the Qt one does (cut in its
+// frames, a stream of an unknown type, a movie list or frame count that lies); refused as a
+// decompressor it cannot load (266) for an unknown codec; or played to its end.
+std::vector<int> OutcomeOf(std::string_view name) {
+  const std::vector<int> invalid = {296};
+  const std::vector<int> played(7, 0);
+  const std::map<std::string_view, std::vector<int>> outcomes = {
+      {"EmptyFile", invalid},         {"TextNamedAvi", invalid},
+      {"CutInHeader", invalid},       {"CutInFrames", invalid},
+      {"UnknownStreamType", invalid}, {"UnknownCodec", {266}},
+      {"Claims60000Square", played},  {"IndexPointsPastTheEnd", played},
+      {"IndexSizesLie", played},      {"MovieListSizeLies", invalid},
+      {"FrameCountLies", invalid},    {"SoundClaimsOneSampleASecond", played},
+      {"NoFrameRate", invalid},
+  };
+  const auto found = outcomes.find(name);
+  if (found == outcomes.end()) {
+    ADD_FAILURE() << "no outcome for the broken movie " << name;
+    return {};
+  }
+  return found->second;
+}
+
 TEST_P(Win32HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {
   // The unbroken movie first, so that the decoders' own memory is in place before measuring.
   std::vector<int> codes;
@@ -79,15 +105,13 @@ TEST_P(Win32HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {
   const Usage before = MeasureUsage();
   const std::string status = Play(GetParam().file, GetParam().bytes(), codes);
   const Usage after = MeasureUsage();
-  std::string shown;
-  for (int code : codes) shown += std::to_string(code) + " ";
-  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes, OutcomeOf(GetParam().name));
   for (int code : codes) {
     EXPECT_TRUE(code == 0 || platform_.platform().mci.ErrorString(code).has_value())
-        << "code " << code << " has no text: " << shown;
+        << "code " << code << " has no text";
   }
   const bool played = std::all_of(codes.begin(), codes.end(), [](int code) { return code == 0; });
-  EXPECT_EQ(status == "Success", played) << status << ": " << shown;
+  EXPECT_EQ(status == "Success", played) << status;
   EXPECT_TRUE(AnswersAClick());
   EXPECT_LT(after.peakWorkingSet, std::max(before.peakWorkingSet, before.workingSet + kMemoryBound))
       << "peak " << after.peakWorkingSet / kMiB << " MiB, before " << before.workingSet / kMiB

@@ -268,52 +268,20 @@ LRESULT CALLBACK Win32FormView::FormProc(HWND window, UINT message, WPARAM wPara
 
 LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsMouseMessage(message)) {
-    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    const std::string* pressed = model_.Pressed();
-    const std::string control = pressed && !IsPress(message) ? *pressed : ControlAt(point);
-    RECT bounds;
-    if (control.empty()) {
-      GetClientRect(window, &bounds);
-    } else {
-      bounds = PixelRect(control);
-    }
-    OnMouse(window, control, message, point, bounds);
+    OnFormMouse(window, message, lParam);
     return 0;
   }
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      RECT client;
-      GetClientRect(window, &client);
-      HDC buffer = CreateCompatibleDC(dc);
-      HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-      HGDIOBJ old = SelectObject(buffer, bitmap);
-      PaintClient(buffer);
-      BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-      SelectObject(buffer, old);
-      DeleteObject(bitmap);
-      DeleteDC(buffer);
-      EndPaint(window, &paint);
-      ui_.Painted(window);
+    case WM_PAINT:
+      PaintWindow(window);
       return 0;
-    }
     case WM_PRINTCLIENT:
       PaintClient(reinterpret_cast<HDC>(wParam));
       return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window) {
-        POINT point;
-        GetCursorPos(&point);
-        ScreenToClient(window, &point);
-        const std::string control = ControlAt(point);
-        if (!control.empty() && model_.Control(control).design->handCursor) {
-          SetCursor(LoadCursorW(nullptr, IDC_HAND));
-          return TRUE;
-        }
-      }
+      if (SetHandCursor(window, reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
       break;
     case WM_CAPTURECHANGED:
       if (!releasing_) model_.OnPointerLost();  // a menu or another window took the pointer
@@ -322,13 +290,7 @@ LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
       OnCommand(wParam, lParam);
       return 0;
     case WM_TIMER:
-      for (const auto& [name, control] : loaded_->controls) {
-        if (control.timerId == wParam) {
-          const std::string timer = name;
-          model_.OnTimer(timer);
-          return 0;
-        }
-      }
+      if (OnTimerMessage(wParam)) return 0;
       break;
     case WM_SIZE:
       OnSize(wParam);
@@ -339,24 +301,13 @@ LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CLOSE:
       model_.Unload();
       return 0;
-    case WM_SETFOCUS: {
-      // A focused push button draws its own mark: it takes the system's focus on from the window.
-      const std::string& focus = model_.Focused();
-      HWND child = focus.empty() ? nullptr : FindControl(focus).window;
-      if (child != nullptr && IsWindowVisible(child)) {
-        SetFocus(child);
-        return 0;
-      }
+    case WM_SETFOCUS:
+      if (PassFocusToButton()) return 0;
       break;
-    }
     case WM_GETOBJECT:
       // The object identifier is a 32-bit number, whatever the width of lParam.
       if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-        UseCom();  // the object is marshalled to the client
-        if (!loaded_->accessible) {
-          loaded_->accessible = std::make_unique<Win32Accessible>(*this, window);
-        }
-        return loaded_->accessible->Answer(wParam);
+        return AnswerAccessibility(window, wParam);
       }
       break;
     case kActivateMessage:
@@ -369,6 +320,61 @@ LRESULT Win32FormView::OnMessage(HWND window, UINT message, WPARAM wParam, LPARA
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A pointer message on the window itself goes to the control under the pointer, or, while a
+// button is held, to the control that took the press.
+void Win32FormView::OnFormMouse(HWND window, UINT message, LPARAM lParam) {
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  const std::string* pressed = model_.Pressed();
+  const std::string control = pressed && !IsPress(message) ? *pressed : ControlAt(point);
+  RECT bounds;
+  if (control.empty()) {
+    GetClientRect(window, &bounds);
+  } else {
+    bounds = PixelRect(control);
+  }
+  OnMouse(window, control, message, point, bounds);
+}
+
+// Over a windowless control that asks for it, the pointer is a hand; true when it was set.
+bool Win32FormView::SetHandCursor(HWND window, HWND over, WORD hitTest) const {
+  if (hitTest != HTCLIENT || over != window) return false;
+  POINT point;
+  GetCursorPos(&point);
+  ScreenToClient(window, &point);
+  const std::string control = ControlAt(point);
+  if (control.empty() || !model_.Control(control).design->handCursor) return false;
+  SetCursor(LoadCursorW(nullptr, IDC_HAND));
+  return true;
+}
+
+// A timer control's tick; false for a timer that is no control's.
+bool Win32FormView::OnTimerMessage(WPARAM timerId) {
+  for (const auto& [name, control] : loaded_->controls) {
+    if (control.timerId == timerId) {
+      const std::string timer = name;
+      model_.OnTimer(timer);
+      return true;
+    }
+  }
+  return false;
+}
+
+// A focused push button draws its own mark: it takes the system's focus on from the window. False
+// when the focus stays with the window.
+bool Win32FormView::PassFocusToButton() {
+  const std::string& focus = model_.Focused();
+  HWND child = focus.empty() ? nullptr : FindControl(focus).window;
+  if (child == nullptr || !IsWindowVisible(child)) return false;
+  SetFocus(child);
+  return true;
+}
+
+LRESULT Win32FormView::AnswerAccessibility(HWND window, WPARAM flags) {
+  UseCom();  // the object is marshalled to the client
+  if (!loaded_->accessible) loaded_->accessible = std::make_unique<Win32Accessible>(*this, window);
+  return loaded_->accessible->Answer(flags);
 }
 
 LRESULT CALLBACK Win32FormView::PictureBoxProc(HWND window, UINT message, WPARAM wParam,

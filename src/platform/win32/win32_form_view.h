@@ -109,6 +109,7 @@ class Win32FormView final : public FormView {
   bool IsTextBox(HWND window) const;
 
   // Painting (win32_form_view_paint.cpp).
+  void PaintWindow(HWND window);
   void PaintControl(HDC dc, std::string_view control) const;
   void PaintPictureBox(HWND window, const std::string& control) const;
   void PaintFocus(HDC dc) const;
@@ -117,6 +118,11 @@ class Win32FormView final : public FormView {
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK PictureBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnFormMouse(HWND window, UINT message, LPARAM lParam);
+  bool SetHandCursor(HWND window, HWND over, WORD hitTest) const;
+  bool OnTimerMessage(WPARAM timerId);
+  bool PassFocusToButton();
+  LRESULT AnswerAccessibility(HWND window, WPARAM flags);
   void OnMouse(HWND window, const std::string& control, UINT message, POINT point,
                const RECT& bounds);
   void OnCommand(WPARAM wParam, LPARAM lParam);

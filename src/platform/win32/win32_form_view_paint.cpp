@@ -4,6 +4,7 @@
 
 #include "platform/win32/win32_form_view.h"
 #include "platform/win32/win32_text.h"
+#include "platform/win32/win32_ui.h"
 #include "platform/win32/win32_units.h"
 
 namespace pennon {
@@ -16,6 +17,24 @@ void Fill(HDC dc, const RECT& rect, COLORREF colour) {
 }
 
 }  // namespace
+
+// The window is drawn into a picture first and shown in one step, so that it never flickers.
+void Win32FormView::PaintWindow(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(buffer, bitmap);
+  PaintClient(buffer);
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, old);
+  DeleteObject(bitmap);
+  DeleteDC(buffer);
+  EndPaint(window, &paint);
+  ui_.Painted(window);
+}
 
 void Win32FormView::PaintClient(HDC dc) const {
   const Native& native = Current();
