@@ -34,6 +34,15 @@ std::optional<std::array<std::uint32_t, 10>> AviMainHeader(std::string_view byte
   return fields;
 }
 
+// A movie written where the writer could not seek back (to a pipe) keeps all ones as the sizes of
+// the file and of its movie list: the movie runs to the file's end, and the lengths in its
+// headers are placeholders.
+constexpr std::uint32_t kSizeUnknown = 0xFFFFFFFF;
+
+bool WrittenToAPipe(std::string_view bytes) {
+  return LittleEndianAt(bytes, 4, 4) == kSizeUnknown;
+}
+
 constexpr std::uint64_t kMaxMicroseconds = std::numeric_limits<std::int64_t>::max();
 
 // The offsets in a stream header ("strh") after its eight bytes of chunk header.
@@ -80,7 +89,8 @@ bool ChunksPlayable(std::string_view head, std::size_t at, std::size_t end,
     const std::uint64_t size = LittleEndianAt(head, at + 4, 4);
     const std::uint64_t next = at + 8 + size + (size & 1);
     if (id == "LIST" && at + 12 <= end) {
-      if (head.substr(at + 8, 4) == "movi") return at + 8 + size <= fileSize;
+      if (head.substr(at + 8, 4) == "movi")
+        return size == kSizeUnknown || at + 8 + size <= fileSize;
       if (!ChunksPlayable(head, at + 12,
                           static_cast<std::size_t>(std::min<std::uint64_t>(next, end)), fileSize)) {
         return false;
@@ -112,7 +122,7 @@ std::optional<std::pair<int, int>> AviFrameSize(std::string_view bytes) {
 
 std::optional<std::chrono::microseconds> AviDuration(std::string_view bytes) {
   const auto header = AviMainHeader(bytes);
-  if (!header) return std::nullopt;
+  if (!header || WrittenToAPipe(bytes)) return std::nullopt;
   // Two 32-bit fields always fit their product in 64 unsigned bits; a duration beyond the
   // signed range is capped there. A file without pictures (only sound) has no frame time in its
   // main header: its streams' own headers tell its length.

@@ -92,7 +92,7 @@ std::vector<int> OutcomeOf(std::string_view name) {
       {"Claims60000Square", played}, {"IndexPointsPastTheEnd", played},
       {"IndexSizesLie", played},     {"MovieListSizeLies", played},
       {"FrameCountLies", played},    {"SoundClaimsOneSampleASecond", playFails},
-      {"NoFrameRate", played},
+      {"NoFrameRate", played},       {"WrittenToAPipe", played},
   };
   const auto found = outcomes.find(name);
   if (found == outcomes.end()) {

@@ -58,6 +58,7 @@ TEST(AviDuration, FromTheMainHeaderOrTheLongestStream) {
       {"the longest possible stream", Headers(0, 0, "auds", 0xFFFFFFFF, 1, 0xFFFFFFFF),
        microseconds(std::numeric_limits<std::int64_t>::max())},
       {"no AVI", std::string("RIFF\0\0\0\0WAVE", 12), std::nullopt},
+      {"written to a pipe: no lengths", BrokenMovieNamed("WrittenToAPipe"), std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AviDuration(c.bytes), c.duration) << c.what;

@@ -5,21 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "broken_movies.h"
 #include "platform/avi_header.h"
 
 namespace pennon::test {
 namespace {
-
-std::string BrokenMovieNamed(std::string_view name) {
-  for (const BrokenMovie& movie : BrokenMovies()) {
-    if (movie.name == name) return movie.bytes();
-  }
-  ADD_FAILURE() << "no broken movie " << name;
-  return {};
-}
 
 TEST(AviStreamsPlayable, RefusesStreamsWithoutATypeOrRateAndAMovieListPastTheEnd) {
   for (const char* name :
@@ -35,8 +26,11 @@ TEST(AviStreamsPlayable, LeavesTheRestToTheDevice) {
   // Only the head is read: up to the movie list's header, of a file that holds all of it.
   const std::size_t movieList = whole.find("movi") - 8;
   EXPECT_TRUE(AviStreamsPlayable(std::string_view(whole).substr(0, movieList), whole.size()));
-  const std::string text = BrokenMovieNamed("TextNamedAvi");
-  EXPECT_TRUE(AviStreamsPlayable(text, text.size()));
+  // A movie written to a pipe runs to the file's end, as players read it.
+  for (const char* name : {"TextNamedAvi", "WrittenToAPipe"}) {
+    const std::string avi = BrokenMovieNamed(name);
+    EXPECT_TRUE(AviStreamsPlayable(avi, avi.size())) << name;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "broken_movies.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "hostile_bytes.h"
 
@@ -117,6 +118,21 @@ std::vector<BrokenMovie> BrokenMovies() {
          PutLittleAt(avi, format + kStrfByteRate, 2, 4);
          return avi;
        }},
+      {"WrittenToAPipe", "piped.avi",
+       [] {
+         // As FFmpeg writes a movie it cannot seek back into: the file and movie list sizes
+         // unknown (all ones), no frame count, a placeholder length of 2^30 for each stream
+         // and no index.
+         std::string avi = WithFields(WholeMovie(), {{"avih", kAvihFrames, 0}});
+         avi.resize(avi.rfind("idx1"));
+         PutLittleAt(avi, 4, 0xFFFFFFFFu, 4);
+         PutLittleAt(avi, Offset(avi, "movi") - 4, 0xFFFFFFFFu, 4);
+         for (std::size_t at = avi.find("strh"); at != std::string::npos;
+              at = avi.find("strh", at + 4)) {
+           PutLittleAt(avi, at + kStrhLength, 1u << 30, 4);
+         }
+         return avi;
+       }},
       {"NoFrameRate", "frame-rate.avi",
        [] {
          return WithFields(
@@ -124,6 +140,13 @@ std::vector<BrokenMovie> BrokenMovies() {
              {{"avih", kAvihMicroseconds, 0}, {"strh", kStrhScale, 0}, {"strh", kStrhRate, 0}});
        }},
   };
+}
+
+std::string BrokenMovieNamed(std::string_view name) {
+  for (const BrokenMovie& movie : BrokenMovies()) {
+    if (movie.name == name) return movie.bytes();
+  }
+  throw std::invalid_argument("no broken movie " + std::string(name));
 }
 
 }  // namespace pennon::test

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pennon::test {
@@ -21,5 +22,8 @@ struct BrokenMovie {
 void PrintTo(const BrokenMovie& file, std::ostream* out);
 
 std::vector<BrokenMovie> BrokenMovies();
+
+// The bytes of the broken movie of that name; std::invalid_argument if there is none.
+std::string BrokenMovieNamed(std::string_view name);
 
 }  // namespace pennon::test

@@ -75,9 +75,11 @@ TEST_F(Win32WholeMovie, PlaysToTheEnd) {
 class Win32HostileMovie : public Win32Movies, public ::testing::TestWithParam<BrokenMovie> {};
 
 // The codes of the movie routine's seven commands on the system's device, file by file: refused at
-// the open as an invalid file (296), where the device reads less than the Qt one does (cut in its
-// frames, a stream of an unknown type, a movie list or frame count that lies); refused as a
-// decompressor it cannot load (266) for an unknown codec; or played to its end.
+// the open as an invalid file (296), by the backend where the device would wait for ever (a
+// stream of an unknown type or without a rate, a movie list beyond the file's end) and by the
+// device where it reads less than the Qt one (an empty or cut file, a frame count that lies, a
+// movie written to a pipe); refused as a decompressor it cannot load (266) for an unknown codec;
+// or played to its end.
 std::vector<int> OutcomeOf(std::string_view name) {
   const std::vector<int> invalid = {296};
   const std::vector<int> played(7, 0);
@@ -88,7 +90,7 @@ std::vector<int> OutcomeOf(std::string_view name) {
       {"Claims60000Square", played},  {"IndexPointsPastTheEnd", played},
       {"IndexSizesLie", played},      {"MovieListSizeLies", invalid},
       {"FrameCountLies", invalid},    {"SoundClaimsOneSampleASecond", played},
-      {"NoFrameRate", invalid},
+      {"NoFrameRate", invalid},       {"WrittenToAPipe", invalid},
   };
   const auto found = outcomes.find(name);
   if (found == outcomes.end()) {
