@@ -56,6 +56,7 @@ pid_t StartWindow(const PreviewRequest& request, const std::optional<std::string
   if (!menu.empty()) args.insert(args.end(), {"--menu", menu});
   args.insert(args.end(), {"--show", "--", request.menuFile});
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const pid_t child = fork();

@@ -8,7 +8,7 @@
 #include "menu_file_check.h"
 #include "platform/dispatch.h"
 #include "platform/form_model.h"
-#include "platform/forwarding.h"
+#include "platform/trace/forwarding.h"
 #include "startup/program.h"
 
 namespace pennon {

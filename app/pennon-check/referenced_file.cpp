@@ -9,8 +9,8 @@
 #include "menufile/command_syntax.h"
 #include "menufile/utf8_text.h"
 #include "platform/host_file.h"
+#include "platform/media/wav_data.h"
 #include "platform/program_file.h"
-#include "platform/wav_data.h"
 
 namespace pennon {
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/forwarding.h"
 #include "platform/mci_command.h"
 #include "platform/qt/qt_handles.h"
+#include "platform/trace/forwarding.h"
 
 namespace pennon {
 namespace {

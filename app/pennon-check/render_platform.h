@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/forwarding.h"
 #include "platform/platform.h"
+#include "platform/trace/forwarding.h"
 
 class QWidget;
 

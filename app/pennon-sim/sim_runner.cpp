@@ -7,7 +7,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_script.h"
 #include "platform/language_list.h"
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 #include "startup/program.h"
 
 namespace pennon {

@@ -16,7 +16,7 @@
 #include "base/version.h"
 #include "platform/dispatch.h"
 #include "platform/start_report.h"
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 #include "platform/win32/win32_first_paint.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_system_dlls.h"

@@ -25,7 +25,7 @@
 #include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/start_report.h"
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 #include "startup/program.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "fuzz_check.h"
 #include "fuzz_targets.h"
-#include "platform/avi_header.h"
 #include "platform/mci_command.h"
+#include "platform/media/avi_header.h"
 
 namespace pennon::fuzz {
 

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // truncated file even waits for it at close), which halved the runs a second.
 fs::path DiscParent() {
   std::error_code ec;
-  const fs::path memory = "/dev/shm";
+  fs::path memory = "/dev/shm";
   if (fs::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0) return memory;
   return fs::temp_directory_path();
 }

@@ -4,7 +4,7 @@
 
 #include "fuzz_check.h"
 #include "fuzz_targets.h"
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 
 namespace pennon::fuzz {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/code_page.h"
-#include "platform/utf8_encode.h"
+#include "platform/text/code_page.h"
+#include "platform/text/utf8_encode.h"
 
 namespace pennon {
 
@@ -29,7 +29,8 @@ bool IsValidUtf8(std::string_view bytes) {
     if (lead < 0x80) {
       ++i;
       continue;
-    } else if (InRange(lead, 0xC2, 0xDF)) {
+    }
+    if (InRange(lead, 0xC2, 0xDF)) {
       length = 2;
     } else if (InRange(lead, 0xE0, 0xEF)) {
       length = 3;

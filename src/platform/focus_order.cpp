@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/utf8_encode.h"
+#include "platform/text/utf8_encode.h"
 
 namespace pennon {
 namespace {

@@ -22,6 +22,7 @@ std::vector<std::string> FormModel::FocusOrder() const {
     return *a->tabIndex < *b->tabIndex;
   });
   std::vector<std::string> names;
+  names.reserve(order.size());
   for (const ControlDesign* c : order) names.push_back(c->name);
   return names;
 }

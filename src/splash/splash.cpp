@@ -17,7 +17,8 @@ constexpr const char* kUrl = "lblUrl";
 
 ControlDesign CentredLabel(const char* name, double left, double top, double width, double height,
                            std::string caption, FontSpec font) {
-  ControlDesign c = LabelDesign(name, left, top, width, height, std::move(caption), font);
+  ControlDesign c =
+      LabelDesign(name, left, top, width, height, std::move(caption), std::move(font));
   c.alignment = Alignment::Center;
   return c;
 }

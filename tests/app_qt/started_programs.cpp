@@ -35,7 +35,7 @@ StandInOpener::~StandInOpener() {
   qputenv("PATH", oldPath_);
 }
 
-std::string StandInOpener::AwaitCall() {
+std::string StandInOpener::AwaitCall() const {
   std::string arguments = AwaitFileText(Log().file());
   std::filesystem::remove(Log().file());
   return arguments;

@@ -29,7 +29,7 @@ class StandInOpener {
 
   // The arguments of the call once it has come, one a line; empty when none came. Forgets them,
   // so that the next call is seen alone.
-  std::string AwaitCall();
+  std::string AwaitCall() const;
   bool Called() const;
 
   // The stand-in's log: each argument of each call as one line. Scripts a test starts may

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 #include "sim_disc.h"
 
 namespace pennon::test {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/dispatch.h"
-#include "platform/forwarding.h"
 #include "platform/qt/qt_form_view.h"
+#include "platform/trace/forwarding.h"
 #include "process_memory.h"
 #include "soak_disc.h"
 #include "startup/program.h"

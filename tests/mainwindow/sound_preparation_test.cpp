@@ -11,7 +11,7 @@
 
 #include "platform/dispatch.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 #include "sim_disc.h"
 #include "startup/program.h"
 

@@ -8,7 +8,7 @@
 #include "media_writer.h"
 #include "platform/dispatch.h"
 #include "platform/fake/fake_platform.h"
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 #include "sim_disc.h"
 #include "startup/program.h"
 

@@ -20,7 +20,7 @@ class FfmpegReadsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* tool : {PENNON_FFPROBE, PENNON_FFMPEG}) {
-      ASSERT_TRUE(std::string(tool).size() > 0 && fs::exists(tool))
+      ASSERT_TRUE(!std::string(tool).empty() && fs::exists(tool))
           << "ffprobe and ffmpeg were not found when the build was configured; "
              "install ffmpeg (scripts/deps does) and configure again";
     }
@@ -34,9 +34,9 @@ class FfmpegReadsTest : public ::testing::Test {
 
   // Runs pennon-media with `args` after the kind and output file; returns the file's path.
   std::string make(const std::string& kind, const std::string& name, const std::string& args) {
-    const std::string path = (dir_ / name).string();
-    const auto r =
-        run(quoted(PENNON_MEDIA_TOOL) + " " + kind + " " + quoted(path) + " " + args + " 2>&1");
+    std::string path = (dir_ / name).string();
+    const auto r = run(quoted(PENNON_MEDIA_TOOL) + " " + kind + " " + testing::quoted(path) + " " +
+                       args + " 2>&1");
     EXPECT_EQ(r.status, 0) << r.output;
     return path;
   }

@@ -14,6 +14,7 @@ constexpr int kButtonFieldCount = static_cast<int>(kLastButtonField) + 1;
 
 std::vector<std::string> AllKeys() {
   std::vector<std::string> keys;
+  keys.reserve(kWindowKeyCount);
   for (int k = 0; k < kWindowKeyCount; ++k) {
     keys.emplace_back(WindowKeyText(static_cast<WindowKey>(k)));
   }

@@ -15,7 +15,7 @@
 #include "movie/avi_movie.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/mci_command.h"
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 
 namespace pennon {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "broken_movies.h"
-#include "platform/avi_header.h"
+#include "platform/media/avi_header.h"
 
 namespace pennon::test {
 namespace {

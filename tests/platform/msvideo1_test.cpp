@@ -1,6 +1,6 @@
 // The MS Video-1 decoder: each kind of block, where its pixels land, skips over the previous
 // picture, and data that ends early.
-#include "platform/msvideo1.h"
+#include "platform/media/msvideo1.h"
 
 #include <gtest/gtest.h>
 

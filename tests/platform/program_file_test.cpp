@@ -38,7 +38,7 @@ TEST(ProgramFile, OnlyScriptsAndProgramsOfThisMachineStart) {
       {"ELF cut short", x64.substr(0, 10), true, false},
       {"shell script", "#!/bin/sh\necho hello\n", true, true},
       {"script with a blank", "#! /usr/bin/env python3\n", true, true},
-      {"Windows installer", "MZ\x90\x00\x03\x00\x00\x00", false, false},
+      {"Windows installer", std::string("MZ\x90\x00\x03\x00\x00\x00", 8), false, false},
       {"PDF document", "%PDF-1.7\n", false, false},
       {"text", "Read me first.\n", false, false},
       {"empty file", "", false, false},

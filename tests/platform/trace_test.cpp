@@ -1,7 +1,7 @@
 // The trace's text quoting.
 #include <gtest/gtest.h>
 
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 
 namespace pennon {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/wav_data.h"
+#include "platform/media/wav_data.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "broken_movies.h"
 #include "movie/avi_movie.h"
-#include "platform/forwarding.h"
+#include "platform/trace/forwarding.h"
 #include "platform/win32/win32_usage.h"
 #include "win32_support.h"
 

@@ -7,7 +7,7 @@
 
 #include "media_writer.h"
 #include "movie/avi_movie.h"
-#include "platform/forwarding.h"
+#include "platform/trace/forwarding.h"
 #include "win32_support.h"
 
 namespace pennon::test {

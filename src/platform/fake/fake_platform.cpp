@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/avi_header.h"
 #include "platform/host_file.h"
 #include "platform/mci_command.h"
+#include "platform/media/avi_header.h"
 
 namespace pennon {
 

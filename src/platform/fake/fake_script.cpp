@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/utf8_encode.h"
+#include "platform/text/utf8_encode.h"
 
 namespace pennon {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/byte_order.h"
-#include "platform/picture_check.h"
+#include "platform/media/byte_order.h"
+#include "platform/media/picture_check.h"
 
 namespace pennon {
 namespace {

@@ -15,7 +15,7 @@ QString TranslationFor(const std::vector<std::string>& languages) {
     QString name = QString::fromStdString(tag).replace('-', '_');
     if (name.section('_', 0, 0).compare("en", Qt::CaseInsensitive) == 0) return {};
     while (!name.isEmpty()) {
-      const QString file = folder + "/qtbase_" + name + ".qm";
+      QString file = folder + "/qtbase_" + name + ".qm";
       if (QFileInfo(file).isFile()) return file;
       const int cut = name.lastIndexOf('_');
       name.truncate(cut < 0 ? 0 : cut);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/avi_header.h"
+#include "platform/media/avi_header.h"
 #include "platform/qt/qt_handles.h"
 #include "platform/qt/qt_multimedia_loader.h"
 #include "platform/qt/qt_screen_arrival.h"

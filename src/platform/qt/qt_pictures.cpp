@@ -12,7 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/picture_check.h"
+#include "platform/media/picture_check.h"
 #include "platform/qt/qt_bmp.h"
 #include "platform/runtime_error.h"
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/media/wav_data.h"
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_multimedia.h"
-#include "platform/wav_data.h"
 
 class QObject;
 

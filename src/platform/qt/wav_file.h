@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/wav_data.h"
+#include "platform/media/wav_data.h"
 
 namespace pennon {
 

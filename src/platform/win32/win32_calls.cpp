@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/avi_header.h"
 #include "platform/mci_command.h"
-#include "platform/wav_data.h"
+#include "platform/media/avi_header.h"
+#include "platform/media/wav_data.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_on_demand.h"
 #include "platform/win32/win32_system_dlls.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/picture_check.h"
+#include "platform/media/picture_check.h"
 #include "platform/runtime_error.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_on_demand.h"

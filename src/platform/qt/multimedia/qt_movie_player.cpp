@@ -79,7 +79,7 @@ GstElement* SystemSoundSink() {
 MoviePlayer::MoviePlayer(std::string hostPath, MovieHeader header,
                          std::function<void()> firstFrameShown)
     : hostPath_(std::move(hostPath)),
-      header_(std::move(header)),
+      header_(header),
       firstFrameShown_(std::move(firstFrameShown)) {}
 
 MoviePlayer::~MoviePlayer() {

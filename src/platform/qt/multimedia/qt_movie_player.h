@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/msvideo1.h"
+#include "platform/media/msvideo1.h"
 #include "platform/qt/multimedia/qt_movie_surface.h"
 #include "platform/qt/qt_multimedia.h"
 

@@ -1,4 +1,4 @@
-#include "platform/utf8_encode.h"
+#include "platform/text/utf8_encode.h"
 
 namespace pennon {
 

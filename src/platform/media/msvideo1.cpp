@@ -1,4 +1,4 @@
-#include "platform/msvideo1.h"
+#include "platform/media/msvideo1.h"
 
 namespace pennon {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/avi_header.h"
+#include "platform/media/avi_header.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
 
-#include "platform/byte_order.h"
+#include "platform/media/byte_order.h"
 
 namespace pennon {
 namespace {

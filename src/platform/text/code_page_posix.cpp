@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "platform/code_page.h"
-#include "platform/utf8_encode.h"
+#include "platform/text/code_page.h"
+#include "platform/text/utf8_encode.h"
 
 namespace pennon {
 namespace {
@@ -15,6 +15,8 @@ namespace {
 std::optional<std::string> DecodeWithIconv(std::string_view bytes, int codePage) {
   const std::string name = "CP" + std::to_string(codePage);
   iconv_t converter = iconv_open("UTF-8", name.c_str());
+  // iconv_open answers a failure with the handle -1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   std::string out;
   std::string buffer(4096, '\0');

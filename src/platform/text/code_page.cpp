@@ -1,7 +1,7 @@
-#include "platform/code_page.h"
+#include "platform/text/code_page.h"
 
-#include "platform/code_page_tables.h"
-#include "platform/utf8_encode.h"
+#include "platform/text/code_page_tables.h"
+#include "platform/text/utf8_encode.h"
 
 namespace pennon {
 

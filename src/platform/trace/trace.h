@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/forwarding.h"
 #include "platform/platform.h"
+#include "platform/trace/forwarding.h"
 
 namespace pennon {
 

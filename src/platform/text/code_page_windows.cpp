@@ -2,8 +2,8 @@
 // our tables where the system lacks a single-byte page.
 #include <windows.h>
 
-#include "platform/code_page.h"
-#include "platform/utf8_encode.h"
+#include "platform/text/code_page.h"
+#include "platform/text/utf8_encode.h"
 
 namespace pennon {
 

@@ -1,6 +1,6 @@
-#include "platform/picture_check.h"
+#include "platform/media/picture_check.h"
 
-#include "platform/byte_order.h"
+#include "platform/media/byte_order.h"
 
 namespace pennon {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/trace.h"
+#include "platform/trace/trace.h"
 
 #include "platform/dispatch.h"
 
