@@ -5,7 +5,6 @@
 
 #include <QtTest/QTest>
 #include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,21 +84,24 @@ std::vector<int> OutcomeOf(std::string_view name) {
   const std::vector<int> refused = {296};
   const std::vector<int> played(7, 0);
   const std::vector<int> playFails = {0, 0, 0, 0, 0, 276};
-  const std::map<std::string_view, std::vector<int>> outcomes = {
-      {"EmptyFile", refused},        {"TextNamedAvi", refused},
-      {"CutInHeader", refused},      {"CutInFrames", played},
-      {"UnknownStreamType", played}, {"UnknownCodec", refused},
-      {"Claims60000Square", played}, {"IndexPointsPastTheEnd", played},
-      {"IndexSizesLie", played},     {"MovieListSizeLies", played},
-      {"FrameCountLies", played},    {"SoundClaimsOneSampleASecond", playFails},
-      {"NoFrameRate", played},       {"WrittenToAPipe", played},
-  };
-  const auto found = outcomes.find(name);
-  if (found == outcomes.end()) {
-    ADD_FAILURE() << "no outcome for the broken movie " << name;
-    return {};
-  }
-  return found->second;
+  return OutcomeIn(
+      {
+          {"EmptyFile", refused},
+          {"TextNamedAvi", refused},
+          {"CutInHeader", refused},
+          {"CutInFrames", played},
+          {"UnknownStreamType", played},
+          {"UnknownCodec", refused},
+          {"Claims60000Square", played},
+          {"IndexPointsPastTheEnd", played},
+          {"IndexSizesLie", played},
+          {"MovieListSizeLies", played},
+          {"FrameCountLies", played},
+          {"SoundClaimsOneSampleASecond", playFails},
+          {"NoFrameRate", played},
+          {"WrittenToAPipe", played},
+      },
+      name);
 }
 
 TEST_P(HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {

@@ -149,4 +149,12 @@ std::string BrokenMovieNamed(std::string_view name) {
   throw std::invalid_argument("no broken movie " + std::string(name));
 }
 
+std::vector<int> OutcomeIn(const MovieOutcomes& outcomes, std::string_view name) {
+  const auto found = outcomes.find(name);
+  if (found == outcomes.end()) {
+    throw std::invalid_argument("no outcome for the broken movie " + std::string(name));
+  }
+  return found->second;
+}
+
 }  // namespace pennon::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,5 +26,11 @@ std::vector<BrokenMovie> BrokenMovies();
 
 // The bytes of the broken movie of that name; std::invalid_argument if there is none.
 std::string BrokenMovieNamed(std::string_view name);
+
+// What a backend's table gives the broken movie of that name (the codes of the movie routine's
+// commands); std::invalid_argument if it gives nothing, so that every movie added to the list
+// needs an outcome on every backend.
+using MovieOutcomes = std::map<std::string_view, std::vector<int>>;
+std::vector<int> OutcomeIn(const MovieOutcomes& outcomes, std::string_view name);
 
 }  // namespace pennon::test

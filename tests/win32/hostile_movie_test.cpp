@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,21 +82,24 @@ class Win32HostileMovie : public Win32Movies, public ::testing::TestWithParam<Br
 std::vector<int> OutcomeOf(std::string_view name) {
   const std::vector<int> invalid = {296};
   const std::vector<int> played(7, 0);
-  const std::map<std::string_view, std::vector<int>> outcomes = {
-      {"EmptyFile", invalid},         {"TextNamedAvi", invalid},
-      {"CutInHeader", invalid},       {"CutInFrames", invalid},
-      {"UnknownStreamType", invalid}, {"UnknownCodec", {266}},
-      {"Claims60000Square", played},  {"IndexPointsPastTheEnd", played},
-      {"IndexSizesLie", played},      {"MovieListSizeLies", invalid},
-      {"FrameCountLies", invalid},    {"SoundClaimsOneSampleASecond", played},
-      {"NoFrameRate", invalid},       {"WrittenToAPipe", invalid},
-  };
-  const auto found = outcomes.find(name);
-  if (found == outcomes.end()) {
-    ADD_FAILURE() << "no outcome for the broken movie " << name;
-    return {};
-  }
-  return found->second;
+  return OutcomeIn(
+      {
+          {"EmptyFile", invalid},
+          {"TextNamedAvi", invalid},
+          {"CutInHeader", invalid},
+          {"CutInFrames", invalid},
+          {"UnknownStreamType", invalid},
+          {"UnknownCodec", {266}},
+          {"Claims60000Square", played},
+          {"IndexPointsPastTheEnd", played},
+          {"IndexSizesLie", played},
+          {"MovieListSizeLies", invalid},
+          {"FrameCountLies", invalid},
+          {"SoundClaimsOneSampleASecond", played},
+          {"NoFrameRate", invalid},
+          {"WrittenToAPipe", invalid},
+      },
+      name);
 }
 
 TEST_P(Win32HostileMovie, EndsWithAnErrorOrPlaysAndTheWindowAnswers) {
