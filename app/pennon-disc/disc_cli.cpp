@@ -10,6 +10,7 @@
 #include "base/version.h"
 #include "capacity.h"
 #include "image_writer.h"
+#include "medium_languages.h"
 #include "menu_title.h"
 #include "starter_medium.h"
 #include "volume_label.h"
@@ -182,7 +183,8 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
                        fs::absolute(programs->linuxBundle, ec),
                        autorun,
                        IsoVolumeId(label),
-                       {}};
+                       {},
+                       MediumLanguages(folder)};
   if (!WriteImage(plan, image, JolietVolumeId(label), environment.xorriso, err)) return 1;
   out << "Wrote " << image.string() << " (label " << plan.volumeId << "), "
       << CapacityReport(fs::file_size(image, ec)) << '\n';

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "medium_languages.h"
+
 extern char** environ;
 
 namespace pennon {
@@ -43,7 +45,16 @@ std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
        "iso_9660_level=3:joliet_long_names:joliet_long_paths"});
   add({"-map", plan.mediumFolder.string(), "/"});
   for (const fs::path& entry : BundleEntries(plan.linuxBundle)) {
-    add({"-map", entry.string(), "/" + entry.filename().string()});
+    const std::string name = "/" + entry.filename().string();
+    if (name != "/translations") {
+      add({"-map", entry.string(), name});
+      continue;
+    }
+    for (const fs::path& file : BundleEntries(entry)) {
+      if (TranslationWanted(file.filename().string(), plan.languages)) {
+        add({"-map", file.string(), name + "/" + file.filename().string()});
+      }
+    }
   }
   add({"-map", plan.windowsExe.string(), "/pennon.exe"});
   add({"-map", plan.autorunInf.string(), "/autorun.inf"});

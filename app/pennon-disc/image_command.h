@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct ImagePlan {
   std::filesystem::path autorunInf;    // becomes /autorun.inf
   std::string volumeId;                // ISO 9660 volume id
   std::filesystem::path output;        // the image file, absent
+  // The languages of the medium's menus: of Qt's translations in the bundle, only theirs go on.
+  std::set<std::string> languages;
 };
 
 // The entries of the bundle that go to the root of the medium: all but its own autorun.inf
@@ -24,7 +27,8 @@ std::vector<std::filesystem::path> BundleEntries(const std::filesystem::path& bu
 // xorriso's arguments, after its name, that write the plan's image: ISO 9660 level 3 with Rock
 // Ridge (names, exec bits) and Joliet with long names. Each path is one argument; every path
 // is absolute, so none begins with a dash, and nothing is read as a pattern. The program's own
-// files are mapped after the author's, so they replace files of the same names.
+// files are mapped after the author's, so they replace files of the same names; of the bundle's
+// translations/, only the files of the plan's languages.
 std::vector<std::string> XorrisoArguments(const ImagePlan& plan);
 
 // Starts `program` (looked for on PATH) with the arguments, no shell in between, standard input

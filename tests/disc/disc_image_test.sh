@@ -8,7 +8,7 @@
 #   scripts/test-windows;
 # - each image, read back with xorriso, holds the names as written in Rock Ridge and in Joliet,
 #   the exec bits, the program's files and autorun.inf with the medium's label, and the volume
-#   ids fitted to ISO 9660 and Joliet; pennon-check passes on the extracted tree, and the Linux
+#   ids fitted to ISO 9660 and Joliet, Qt's translations of the menus' languages only; pennon-check passes on the extracted tree, and the Linux
 #   program started from there through its autorun launcher draws its menu window;
 # - --label, else the menu's title, else the folder's name labels the medium;
 # - a medium with an error is refused, and written with --force.
@@ -182,6 +182,10 @@ if build_image "$demo" "$work/demo.iso"; then
     fail "demo.iso: xorriso warns: $(cat "$work/demo.iso.out")"
   check_image "$work/demo.iso" "$work/demo-tree" HALYARD_ATLAS_2027 "Halyard Atlas 20" \
     "Halyard Atlas 2027" vudur.pmf extras.pmf vudur.de.pmf intro.avi docs/readme.txt
+  # Of Qt's translations, only those of the menus' languages: German beside the built-in English.
+  [[ -f $work/demo-tree/translations/qtbase_de.qm ]] || fail "demo.iso: no German Qt translation"
+  [[ $(find "$work/demo-tree/translations" -type f | wc -l) -eq 1 ]] ||
+    fail "demo.iso: translations of other languages: $(ls "$work/demo-tree/translations")"
   start_linux "$work/demo-tree"
 else
   fail "demo.iso was not written: $(cat "$work/demo.iso.out")"
@@ -191,6 +195,7 @@ if build_image "$long" "$work/--Long image.iso"; then
   check_image "$work/--Long image.iso" "$work/long-tree" OC_AN_NOTES_LONG_NAMES \
     "Océan Notes_ Lon" "Océan Notes: Long Names" vudur.pmf "${long_names[@]}"
   [[ -x "$work/long-tree/Tools/Install Tools.sh" ]] || fail "the script lost its exec bit"
+  [[ ! -e $work/long-tree/translations ]] || fail "an English medium carries Qt's translations"
   start_linux "$work/long-tree"
 else
   fail "the long names' image was not written: $(cat "$work/--Long image.iso.out")"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "check_support.h"
 #include "image_command.h"
 #include "joliet_volume.h"
+#include "medium_languages.h"
 
 namespace pennon {
 namespace {
@@ -30,7 +32,8 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
                        bundle,
                        root / "autorun.inf",
                        "MY_MEDIUM",
-                       root / "--out image*.iso"};
+                       root / "--out image*.iso",
+                       {}};
   const std::vector<std::string> args = XorrisoArguments(plan);
   const auto after = [&](const std::string& option, const std::string& value) {
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
@@ -68,6 +71,37 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
       EXPECT_EQ(args[i].front(), '/') << args[i];
     }
   }
+}
+
+// Of Qt's translations in the bundle, only those of the languages the medium's menus are written
+// in go on it.
+TEST(XorrisoArguments, OnlyTheMediumsLanguagesTranslationsGoOn) {
+  const Disc dir({});
+  const fs::path root = dir.root();
+  const fs::path medium = root / "medium", bundle = root / "bundle";
+  fs::create_directories(medium / "more");
+  fs::create_directories(bundle / "translations");
+  for (const char* name : {"vudur.pmf", "vudur.de.pmf", "more/extras.PT-br.pmf", "vudur.backup.pmf",
+                           "notes.fr.txt", "vudur.x.pmf"}) {
+    std::ofstream(medium / name) << "x";
+  }
+  const std::set<std::string> languages = MediumLanguages(medium);
+  EXPECT_EQ(languages, (std::set<std::string>{"de", "pt"}));
+
+  for (const char* name : {"qtbase_de.qm", "qtbase_fr.qm", "qtbase_pt_BR.qm", "qtbase_zh_TW.qm",
+                           "qt_de.qm", "qtbase_de.ts"}) {
+    std::ofstream(bundle / "translations" / name) << "x";
+  }
+  const ImagePlan plan{medium, root / "pennon.exe", bundle,   root / "autorun.inf",
+                       "X",    root / "out.iso",    languages};
+  const std::vector<std::string> args = XorrisoArguments(plan);
+  std::vector<std::string> mapped;
+  for (std::size_t i = 0; i + 2 < args.size(); ++i) {
+    if (args[i] == "-map" && args[i + 2].rfind("/translations", 0) == 0)
+      mapped.push_back(args[i + 2]);
+  }
+  EXPECT_EQ(mapped, (std::vector<std::string>{"/translations/qtbase_de.qm",
+                                              "/translations/qtbase_pt_BR.qm"}));
 }
 
 TEST(XorrisoArguments, RunProgramGivesTheStatusWithoutAShell) {

@@ -1,0 +1,66 @@
+#include "medium_languages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace pennon {
+namespace {
+
+bool AllLetters(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+// The language of a tag such as "de", "pt-BR" or "zh_TW", lower case; empty when it is none.
+std::string LanguageOfTag(std::string_view tag) {
+  const std::size_t cut = tag.find_first_of("-_");
+  const std::string_view language = tag.substr(0, cut);
+  if (language.size() < 2 || language.size() > 3 || !AllLetters(language)) return {};
+  if (cut != std::string_view::npos) {
+    const std::string_view region = tag.substr(cut + 1);
+    if (region.size() < 2 || region.size() > 4 || !AllLetters(region)) return {};
+  }
+  std::string lower(language);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() &&
+         std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                    [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+}
+
+}  // namespace
+
+std::set<std::string> MediumLanguages(const std::filesystem::path& folder) {
+  std::set<std::string> languages;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!EndsWithNoCase(name, ".pmf")) continue;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string_view::npos) continue;
+    const std::string language = LanguageOfTag(stem.substr(dot + 1));
+    if (!language.empty()) languages.insert(language);
+  }
+  return languages;
+}
+
+bool TranslationWanted(std::string_view fileName, const std::set<std::string>& languages) {
+  constexpr std::string_view kPrefix = "qtbase_", kSuffix = ".qm";
+  if (fileName.substr(0, kPrefix.size()) != kPrefix || fileName.size() <= kPrefix.size() + 3 ||
+      fileName.substr(fileName.size() - kSuffix.size()) != kSuffix) {
+    return false;
+  }
+  const std::string_view tag =
+      fileName.substr(kPrefix.size(), fileName.size() - kPrefix.size() - kSuffix.size());
+  const std::string language = LanguageOfTag(tag);
+  return !language.empty() && languages.count(language) > 0;
+}
+
+}  // namespace pennon
