@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -49,6 +50,9 @@ void StopToolkit() {
   application.reset();
 }
 
+// A caption is measured twice: as Qt draws it, and with the font fully hinted, which rounds each
+// letter's advance to whole pixels as Windows' DrawText does (the same face drew 252 pixels there
+// against Qt's 246). It must fit both ways, since the medium runs on both.
 CaptionExtent MeasureCaptionWithToolkit(const FontSpec& font, const std::string& caption,
                                         double width) {
   StartToolkit(false);
@@ -57,9 +61,13 @@ CaptionExtent MeasureCaptionWithToolkit(const FontSpec& font, const std::string&
   face.setBold(font.bold);
   face.setUnderline(font.underline);
   const QRect room(0, 0, TwipsToPixels(width), 1 << 20);
-  const QRect used = QFontMetrics(face).boundingRect(
-      room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(caption));
-  return {PixelsToTwips(used.width()), PixelsToTwips(used.height())};
+  const QString text = QString::fromStdString(caption);
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  const QRect asQt = QFontMetrics(face).boundingRect(room, kFlags, text);
+  face.setHintingPreference(QFont::PreferFullHinting);
+  const QRect asWindows = QFontMetrics(face).boundingRect(room, kFlags, text);
+  return {PixelsToTwips(std::max(asQt.width(), asWindows.width())),
+          PixelsToTwips(std::max(asQt.height(), asWindows.height()))};
 }
 
 }  // namespace pennon

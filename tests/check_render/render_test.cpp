@@ -185,7 +185,8 @@ TEST_F(RenderTest, EachLanguageVariantFromItsOwnFile) {
 
 // Captions are measured with the fonts the window draws with: a banner and a short caption at the
 // design's sizes fit; a caption that wraps to a second line in a one-line label, or whose word is
-// wider than its label, does not.
+// wider than its label, does not; nor does one that fits as Qt draws it (246 of 249 pixels) but
+// wraps where Windows rounds each letter to whole pixels (252).
 TEST_F(RenderTest, CaptionsMeasuredWithTheWindowsFonts) {
   Write("vudur.pmf",
         "BigBan.text=Lantern Songbook\r\nPlaySound=False\r\nExitButton1.caption=Exit\r\n"
@@ -193,13 +194,15 @@ TEST_F(RenderTest, CaptionsMeasuredWithTheWindowsFonts) {
         "CommandButton2.caption=Every tool of the orchard explained\r\n"
         "CommandButton3.caption=Supercalifragilisticexpialidocious\r\n"
         "CommandButton3.fontsize=8\r\nCommandButton4.caption=Supercalifragilistic\r\n"
-        "CommandButton4.length=600\r\nCommandButton4.height=2000\r\n");
+        "CommandButton4.length=600\r\nCommandButton4.height=2000\r\n"
+        "CommandButton5.caption=Weitere Karten und Extras\r\nCommandButton5.fontsize=15.75\r\n");
   const CheckRun run = RunCheck({(disc() / "vudur.pmf").string()});
   std::vector<std::string> unfit;
-  for (const char* who : {"the banner's", "button 1's", "button 2's", "button 3's", "button 4's"}) {
+  for (const char* who :
+       {"the banner's", "button 1's", "button 2's", "button 3's", "button 4's", "button 5's"}) {
     if (run.out.find(std::string(who) + " caption") != std::string::npos) unfit.push_back(who);
   }
-  EXPECT_EQ(unfit, (std::vector<std::string>{"button 2's", "button 4's"})) << run.out;
+  EXPECT_EQ(unfit, (std::vector<std::string>{"button 2's", "button 4's", "button 5's"})) << run.out;
 }
 
 TEST_F(RenderTest, OneMenuFileOnly) {
