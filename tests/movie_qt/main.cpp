@@ -14,8 +14,13 @@ int main(int argc, char** argv) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const char* display = std::getenv("DISPLAY");
   setenv("QT_QPA_PLATFORM", display && *display ? "xcb" : "offscreen", 0);
-  std::string home = (std::filesystem::temp_directory_path() / "pennon-movie-XXXXXX").string();
-  if (!mkdtemp(home.data())) return 2;
+  // A death test's child runs this again: it keeps the folder its parent made and removes.
+  const char* inherited = std::getenv("PENNON_MOVIE_TEST_HOME");
+  const bool own = inherited == nullptr;
+  std::string home = own ? (std::filesystem::temp_directory_path() / "pennon-movie-XXXXXX").string()
+                         : std::string(inherited);
+  if (own && !mkdtemp(home.data())) return 2;
+  setenv("PENNON_MOVIE_TEST_HOME", home.c_str(), 1);
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
   int status = 0;
@@ -23,6 +28,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     status = RUN_ALL_TESTS();
   }
-  std::filesystem::remove_all(home);
+  if (own) std::filesystem::remove_all(home);
   return status;
 }

@@ -297,20 +297,21 @@ TEST_F(MoviePlayback, InputDuringPlayWaitIsHeldBackNotDropped) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The movie played in a box with no sound server to reach; the play's code. The temporary folder
+// is gone when it returns.
+int PlayWithoutSoundServer() {
+  const test::TempDir dir;
+  setenv("PULSE_SERVER", ("unix:" + (dir.path() / "no-server").string()).c_str(), 1);
+  const std::string file = dir.Write("tone.avi", test::BarsAvi(kWidth, kHeight, kFrames, true));
+  test::BoxWindow window(kWidth, kHeight);
+  PathMapper paths;
+  QtMci mci{paths};
+  return PlayInBox(mci, file, window);
+}
+
 // Without a sound server the movie still plays to its end, silently.
 TEST(MovieWithoutSoundServer, PlaysToItsEnd) {
-  EXPECT_EXIT(
-      {
-        const test::TempDir dir;
-        setenv("PULSE_SERVER", ("unix:" + (dir.path() / "no-server").string()).c_str(), 1);
-        const std::string file =
-            dir.Write("tone.avi", test::BarsAvi(kWidth, kHeight, kFrames, true));
-        test::BoxWindow window(kWidth, kHeight);
-        PathMapper paths;
-        QtMci mci{paths};
-        std::exit(PlayInBox(mci, file, window) == 0 ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::exit(PlayWithoutSoundServer() == 0 ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
