@@ -33,6 +33,7 @@ bool VerbWithoutDevice(const std::string& command) {
 
 std::vector<std::string> Folded(const std::vector<std::string>& words) {
   std::vector<std::string> folded;
+  folded.reserve(words.size());
   for (const std::string& word : words) folded.push_back(MciFold(word));
   return folded;
 }
