@@ -240,7 +240,7 @@ TEST_F(MoviePlayback, BrokenFilesEndWithAnError) {
   } cases[] = {
       {"garbage.avi", std::string(20000, '\x5a')},
       {"empty.avi", ""},
-      {"riff-no-avi.avi", "RIFF\x10\0\0\0WAVEfmt " + std::string(64, '\0')},
+      {"riff-no-avi.avi", std::string("RIFF\x10\0\0\0WAVEfmt ", 16) + std::string(64, '\0')},
   };
   test::BoxWindow window(kWidth, kHeight);
   for (const auto& c : cases) {
