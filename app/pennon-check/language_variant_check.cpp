@@ -27,25 +27,6 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-// A language subtag of two or three letters, then subtags of two to eight letters or digits.
-bool IsLanguageTag(std::string_view tag) {
-  std::size_t start = 0;
-  for (int part = 0; start <= tag.size(); ++part) {
-    std::size_t end = tag.find('-', start);
-    if (end == std::string_view::npos) end = tag.size();
-    const std::string_view subtag = tag.substr(start, end - start);
-    const bool letters = std::ranges::all_of(
-        subtag, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
-    const bool alphanumeric = std::ranges::all_of(
-        subtag, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-    const bool fits = part == 0 ? letters && subtag.size() >= 2 && subtag.size() <= 3
-                                : alphanumeric && subtag.size() >= 2 && subtag.size() <= 8;
-    if (!fits) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 struct Place {
   std::string value;
   int line = 1;
@@ -123,6 +104,24 @@ std::string Shown(const std::optional<Place>& command) {
 }
 
 }  // namespace
+
+bool IsLanguageTag(std::string_view tag) {
+  std::size_t start = 0;
+  for (int part = 0; start <= tag.size(); ++part) {
+    std::size_t end = tag.find('-', start);
+    if (end == std::string_view::npos) end = tag.size();
+    const std::string_view subtag = tag.substr(start, end - start);
+    const bool letters = std::ranges::all_of(
+        subtag, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    const bool alphanumeric = std::ranges::all_of(
+        subtag, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    const bool fits = part == 0 ? letters && subtag.size() >= 2 && subtag.size() <= 3
+                                : alphanumeric && subtag.size() >= 2 && subtag.size() <= 8;
+    if (!fits) return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 std::vector<LanguageVariant> FindLanguageVariants(const std::string& hostPath) {
   const fs::path file(hostPath);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagnostic.h"
@@ -14,6 +15,10 @@ struct LanguageVariant {
   std::string hostPath;
   std::string tag;  // as the file's name carries it
 };
+
+// Whether the text is a language tag as a variant's name carries it: a language subtag of two or
+// three letters, then subtags of two to eight letters or digits, joined by '-'.
+bool IsLanguageTag(std::string_view tag);
 
 // The variants of a menu file in its folder, "<stem>.<tag><extension>" for a language tag
 // ("de", "de-AT", "pt-BR"), in any letter case; sorted by name.

@@ -4,24 +4,15 @@
 #include <cctype>
 #include <system_error>
 
+#include "language_variant_check.h"
+
 namespace pennon {
 namespace {
 
-bool AllLetters(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return std::isalpha(c) != 0; });
-}
-
-// The language of a tag such as "de", "pt-BR" or "zh_TW", lower case; empty when it is none.
-std::string LanguageOfTag(std::string_view tag) {
-  const std::size_t cut = tag.find_first_of("-_");
-  const std::string_view language = tag.substr(0, cut);
-  if (language.size() < 2 || language.size() > 3 || !AllLetters(language)) return {};
-  if (cut != std::string_view::npos) {
-    const std::string_view region = tag.substr(cut + 1);
-    if (region.size() < 2 || region.size() > 4 || !AllLetters(region)) return {};
-  }
-  std::string lower(language);
+// The language of a tag such as "de" or "pt-BR", lower case; empty when it is none.
+std::string LanguageOfTag(const std::string& tag) {
+  if (!IsLanguageTag(tag)) return {};
+  std::string lower = tag.substr(0, tag.find('-'));
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower;
@@ -45,7 +36,7 @@ std::set<std::string> MediumLanguages(const std::filesystem::path& folder) {
     const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
     const std::size_t dot = stem.rfind('.');
     if (dot == std::string_view::npos) continue;
-    const std::string language = LanguageOfTag(stem.substr(dot + 1));
+    const std::string language = LanguageOfTag(std::string(stem.substr(dot + 1)));
     if (!language.empty()) languages.insert(language);
   }
   return languages;
@@ -59,7 +50,10 @@ bool TranslationWanted(std::string_view fileName, const std::set<std::string>& l
   }
   const std::string_view tag =
       fileName.substr(kPrefix.size(), fileName.size() - kPrefix.size() - kSuffix.size());
-  const std::string language = LanguageOfTag(tag);
+  // Qt's files join the region with '_' ("qtbase_pt_BR.qm").
+  std::string dashed(tag);
+  std::replace(dashed.begin(), dashed.end(), '_', '-');
+  const std::string language = LanguageOfTag(dashed);
   return !language.empty() && languages.count(language) > 0;
 }
 
