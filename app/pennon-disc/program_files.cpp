@@ -28,9 +28,13 @@ bool IsWindowsExe(const fs::path& path) {
   return in.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
 }
 
-// A bundle holds the program and the launcher the Linux desktop starts from the medium's root.
+// A bundle holds the program and the launchers the Linux desktop starts from the medium's root:
+// autorun, and autorun.sh, which the desktop runs through /bin/sh where the medium keeps no exec
+// bits (a FAT stick the files are copied to).
 bool IsBundle(const fs::path& folder) {
-  return IsExecutableFile(folder / "pennon") && IsExecutableFile(folder / "autorun");
+  std::error_code ec;
+  return IsExecutableFile(folder / "pennon") && IsExecutableFile(folder / "autorun") &&
+         fs::is_regular_file(folder / "autorun.sh", ec);
 }
 
 struct Part {

@@ -1,5 +1,5 @@
 // Where the programs that every medium carries come from: the 32-bit pennon.exe and the Linux
-// bundle (pennon with its Qt libraries and the autorun launcher).
+// bundle (pennon with its Qt libraries and the launchers autorun and autorun.sh).
 #pragma once
 
 #include <filesystem>

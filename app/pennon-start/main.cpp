@@ -11,7 +11,9 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 namespace {
@@ -52,30 +54,52 @@ void ReadAhead(const char* folder, const char* list) {
   fclose(in);
 }
 
+// The bundle's folder into `folder`: the one this program is in. Where the medium keeps no exec
+// bits (a FAT stick), autorun.sh starts the program through the dynamic loader
+// ("ld-linux-x86-64.so.2 /media/stick/pennon"): the kernel then ran the loader, which
+// /proc/self/exe names, and loaded no interpreter for it (AT_BASE, the interpreter's address, is
+// 0), and the loader hands the program the path it was given as argv[0]. `throughLoader` says
+// which. False with a message when the folder cannot be found.
+bool FindFolder(char (&folder)[PATH_MAX], bool& throughLoader, const char* argv0) {
+  throughLoader = getauxval(AT_BASE) == 0;
+  if (throughLoader) {
+    if (argv0 == nullptr || realpath(argv0, folder) == nullptr) {
+      perror("pennon: the program's path from the dynamic loader");
+      return false;
+    }
+  } else {
+    const ssize_t size = readlink("/proc/self/exe", folder, sizeof folder - 1);
+    if (size <= 0) {
+      perror("pennon: /proc/self/exe");
+      return false;
+    }
+    folder[size] = '\0';
+  }
+  *strrchr(folder, '/') = '\0';
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The bundle's folder: the one this program is in, as the menu program itself finds it.
   char folder[PATH_MAX];
-  const ssize_t size = readlink("/proc/self/exe", folder, sizeof folder - 1);
-  if (size <= 0) {
-    perror("pennon: /proc/self/exe");
-    return 1;
-  }
-  folder[size] = '\0';
-  *strrchr(folder, '/') = '\0';
+  bool throughLoader = false;
+  if (!FindFolder(folder, throughLoader, argv[0])) return 1;
   char path[PATH_MAX];
   if (JoinPath(path, folder, "lib/pennon.prefetch")) ReadAhead(folder, path);
   void* menu = JoinPath(path, folder, "lib/libpennon-menu.so")
                    ? dlopen(path, RTLD_LAZY | RTLD_LOCAL)
                    : nullptr;
-  auto run = menu == nullptr
-                 ? nullptr
-                 : reinterpret_cast<int (*)(int, char**)>(dlsym(menu, "pennon_menu_main"));
+  auto run =
+      menu == nullptr
+          ? nullptr
+          : reinterpret_cast<int (*)(int, char**, const char*)>(dlsym(menu, "pennon_menu_main"));
   if (run == nullptr) {
     const char* why = dlerror();
     fprintf(stderr, "pennon: %s\n", why != nullptr ? why : "the program's folder name is too long");
     return 1;
   }
-  return run(argc, argv);
+  // Started normally, the menu program finds the folder as this program did, and Qt its qt.conf
+  // there; through the loader both would look in the loader's folder.
+  return run(argc, argv, throughLoader ? folder : nullptr);
 }

@@ -2,5 +2,5 @@
 #include "menu_main.h"
 
 int main(int argc, char** argv) {
-  return pennon_menu_main(argc, argv);
+  return pennon_menu_main(argc, argv, nullptr);
 }

@@ -54,10 +54,10 @@ std::function<void()> AfterFirstPaint(const char* prefetchList, const std::strin
 
 }  // namespace
 
-int pennon_menu_main(int argc, char** argv) {
+int pennon_menu_main(int argc, char** argv, const char* programFolder) {
   // Answered before the application object exists: no display is needed for them.
   if (pennon::AnswerHelpOrVersion({argv + 1, argv + argc}, "pennon", kUsage, std::cout)) return 0;
-  pennon::QtPlatform qt(argc, argv);
+  pennon::QtPlatform qt(argc, argv, programFolder != nullptr ? programFolder : "");
   std::unique_ptr<pennon::TracingPlatform> trace;
   if (pennon::StartSwitchOn("PENNON_TRACE")) {
     trace = std::make_unique<pennon::TracingPlatform>(qt.platform(), std::cerr);

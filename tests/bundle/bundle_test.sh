@@ -12,7 +12,10 @@
 #   mount namespace in which Qt's libraries and plugins are masked), draws its menu window on the
 #   display (offscreen without one), plays a sound on the sound server when there is one, and
 #   plays its intro movie, with Qt, its plugins and pennon's multimedia module loaded from the
-#   bundle.
+#   bundle;
+# - copied with the demo disc to a folder that keeps no exec bits, as a FAT stick, the bundle's
+#   autorun.sh, run through sh as the desktop runs it, starts pennon there: the menu window shows
+#   that folder's menu and backdrop, with Qt and its plugins loaded from that folder.
 #   bundle_test.sh BUILD_DIR PENNON_MEDIA
 set -euo pipefail
 # The demo disc opens its English menu whatever the languages of the machine that runs this.
@@ -196,6 +199,32 @@ grep -q "^$bundle/lib/libpennon-menu.so" <<<"$loaded" ||
 while read -r path; do
   fail "loaded from outside the bundle: $path"
 done < <(grep -E 'libQt6|/qt6/plugins/' <<<"$loaded" | grep -v "^$bundle/" || true)
+
+# The bundle and the demo disc on a stick without exec bits: autorun.sh starts pennon through the
+# dynamic loader, and pennon finds its folder, its libraries and Qt's plugins all the same.
+stick=$(realpath "$work")/stick
+cp -r "$bundle" "$stick"
+find "$stick" -type f -exec chmod a-x {} +
+[[ -z $(find "$stick" -type f -perm /111) ]] || fail "the stick's files kept exec bits"
+(cd "$stick" && "${namespace[@]}" bash -c "$hide_qt" hide-qt "$work/empty" \
+  env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=$platform PENNON_TRACE=1 PENNON_REPORT_FIRST_PAINT=1 \
+  PENNON_EXIT_AFTER_FIRST_PAINT=1 LD_DEBUG=libs LD_DEBUG_OUTPUT="$work/stick-loader" \
+  timeout 60 sh autorun.sh >"$work/stick-out" 2>"$work/stick-err") ||
+  fail "autorun.sh on the stick ended with status $?: $(cat "$work/stick-err")"
+grep -qx 'Show AutoMain modeless' "$work/stick-err" ||
+  fail "autorun.sh on the stick showed no menu window: $(cat "$work/stick-err")"
+# The backdrop named in the stick's vudur.pmf, from the stick's folder.
+grep -qxF "LoadPicture AutoMain \"${stick}\\\\backdrop.bmp\"" "$work/stick-err" ||
+  fail "the menu on the stick drew no backdrop from the stick: $(cat "$work/stick-err")"
+! grep -q '^Error ' "$work/stick-err" || fail "the menu on the stick failed: $(cat "$work/stick-err")"
+grep -q '^first-paint-ms [0-9]' "$work/stick-err" || fail "the menu on the stick was not drawn"
+loaded=$(cat "$work"/stick-loader.* | sed -n 's/.*calling init: \(\/.*\)/\1/p' | sort -u)
+for object in lib/libpennon-menu.so lib/libQt6Core.so "plugins/platforms/$plugin"; do
+  grep -q "^$stick/$object" <<<"$loaded" || fail "$object was not loaded from the stick"
+done
+while read -r path; do
+  fail "loaded from outside the stick: $path"
+done < <(grep -E 'libQt6|/qt6/plugins/|libpennon' <<<"$loaded" | grep -v "^$stick/" || true)
 
 # Asked for, pennon-check joins the bundle and checks the demo disc from there.
 "$root/scripts/bundle" --with-check "$build" "$work/with-check" >/dev/null

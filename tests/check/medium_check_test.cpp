@@ -167,6 +167,7 @@ const std::vector<MediumCase> kMediumCases = {
       {"stray.pmf", kExit},
       {".hidden", "h"},
       {"autorun.inf", "[autorun]\r\nopen=pennon.exe\r\nicon=disc.ico\r\n"},
+      {"autorun.sh", "#!/bin/sh\n"},
       {"disc.ico", "i"},
       {"pennon.exe", "MZ"}},
      {"media/b.txt: note: no menu reaches this file",

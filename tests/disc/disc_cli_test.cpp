@@ -32,7 +32,7 @@ Result RunDiscTool(const std::vector<std::string>& args, const ProgramPlaces& pl
 void MakeSourceTree(const Disc& tree) {
   tree.Write("build-win32/app/pennon-win/pennon.exe", "MZ stand-in");
   const std::string bundle = "dist/pennon-" + std::string(kVersionNumber) + "-linux-x86_64/";
-  for (const char* name : {"pennon", "autorun"}) {
+  for (const char* name : {"pennon", "autorun", "autorun.sh"}) {
     tree.Write(bundle + name, "#!/bin/sh\n");
     fs::permissions(tree / (bundle + name), fs::perms::owner_all);
   }
@@ -116,7 +116,15 @@ TEST(ProgramFiles, GivenThenDataFolderThenSourceTree) {
 }
 
 TEST(ProgramFiles, MissingOrWrongNamesTheScriptThatMakesIt) {
-  const Disc tree({{"not-a-program.exe", "text"}, {"bundle/pennon", "no exec bit"}});
+  // A bundle whose pennon has no exec bit, and one without autorun.sh, the launcher for media
+  // that keep no exec bits.
+  const Disc tree({{"not-a-program.exe", "text"},
+                   {"bundle/pennon", "no exec bit"},
+                   {"older/pennon", "#!/bin/sh\n"},
+                   {"older/autorun", "#!/bin/sh\n"}});
+  for (const char* name : {"older/pennon", "older/autorun"}) {
+    fs::permissions(tree / name, fs::perms::owner_all);
+  }
   struct Case {
     ProgramFiles given;
     const char* message;
@@ -130,6 +138,7 @@ TEST(ProgramFiles, MissingOrWrongNamesTheScriptThatMakesIt) {
        "not-a-program.exe is not the 32-bit pennon.exe "
        "(scripts/build-windows makes it)"},
       {{{}, tree / "bundle"}, "bundle is not the Linux bundle (scripts/bundle makes it)"},
+      {{{}, tree / "older"}, "older is not the Linux bundle (scripts/bundle makes it)"},
   };
   for (const Case& c : cases) {
     std::ostringstream err;

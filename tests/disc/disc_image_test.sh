@@ -9,7 +9,8 @@
 # - each image, read back with xorriso, holds the names as written in Rock Ridge and in Joliet,
 #   the exec bits, the program's files and autorun.inf with the medium's label, and the volume
 #   ids fitted to ISO 9660 and Joliet, Qt's translations of the menus' languages only; pennon-check passes on the extracted tree, and the Linux
-#   program started from there through its autorun launcher draws its menu window;
+#   program started from there through its autorun launcher, and through autorun.sh run by sh
+#   as a desktop runs it, draws its menu window;
 # - --label, else the menu's title, else the folder's name labels the medium;
 # - a medium with an error is refused, and written with --force.
 #   disc_image_test.sh BUILD_DIR
@@ -130,7 +131,7 @@ check_image() {
   xorriso -no_rc -report_about SORRY -osirrox on -indev "$image" -extract / "$tree" 2>/dev/null ||
     { fail "${image##*/}: cannot be extracted"; return; }
   # Rock Ridge: names, exec bits, the program's files.
-  for name in "${names[@]}" pennon autorun qt.conf lib plugins pennon.exe autorun.inf; do
+  for name in "${names[@]}" pennon autorun autorun.sh qt.conf lib plugins pennon.exe autorun.inf; do
     [[ -e $tree/$name ]] || fail "${image##*/}: $name is missing"
   done
   for name in pennon autorun; do
@@ -165,14 +166,16 @@ check_image() {
     fail "${image##*/}: pennon-check fails on the extracted tree: $(cat "$tree.check")"
 }
 
-# Starts the Linux program from extracted tree $1 through its launcher, as the desktop does, with
-# the root as current directory; its menu window is drawn.
+# Starts the Linux program from extracted tree $1 through launcher command $2..., as the desktop
+# does, with the root as current directory; its menu window is drawn.
 start_linux() {
-  (cd "$1" && env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=$platform PENNON_REPORT_FIRST_PAINT=1 \
-    PENNON_EXIT_AFTER_FIRST_PAINT=1 timeout 60 ./autorun >"$1.run-out" 2>"$1.run-err") ||
-    fail "${1##*/}: the program from the image ended with status $?: $(cat "$1.run-err")"
-  grep -q '^first-paint-ms [0-9]' "$1.run-err" ||
-    fail "${1##*/}: the program from the image drew no menu window"
+  local tree=$1
+  shift
+  (cd "$tree" && env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=$platform PENNON_REPORT_FIRST_PAINT=1 \
+    PENNON_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$@" >"$tree.run-out" 2>"$tree.run-err") ||
+    fail "${tree##*/}: $* from the image ended with status $?: $(cat "$tree.run-err")"
+  grep -q '^first-paint-ms [0-9]' "$tree.run-err" ||
+    fail "${tree##*/}: $* from the image drew no menu window"
 }
 
 if build_image "$demo" "$work/demo.iso"; then
@@ -186,7 +189,8 @@ if build_image "$demo" "$work/demo.iso"; then
   [[ -f $work/demo-tree/translations/qtbase_de.qm ]] || fail "demo.iso: no German Qt translation"
   [[ $(find "$work/demo-tree/translations" -type f | wc -l) -eq 1 ]] ||
     fail "demo.iso: translations of other languages: $(ls "$work/demo-tree/translations")"
-  start_linux "$work/demo-tree"
+  start_linux "$work/demo-tree" ./autorun
+  start_linux "$work/demo-tree" sh autorun.sh
 else
   fail "demo.iso was not written: $(cat "$work/demo.iso.out")"
 fi
@@ -196,7 +200,7 @@ if build_image "$long" "$work/--Long image.iso"; then
     "Océan Notes_ Lon" "Océan Notes: Long Names" vudur.pmf "${long_names[@]}"
   [[ -x "$work/long-tree/Tools/Install Tools.sh" ]] || fail "the script lost its exec bit"
   [[ ! -e $work/long-tree/translations ]] || fail "an English medium carries Qt's translations"
-  start_linux "$work/long-tree"
+  start_linux "$work/long-tree" ./autorun
 else
   fail "the long names' image was not written: $(cat "$work/--Long image.iso.out")"
 fi

@@ -24,7 +24,8 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
   const fs::path root = dir.root();
   const fs::path bundle = root / "-bundle dir";
   fs::create_directories(bundle / "lib");
-  for (const char* name : {"pennon", "autorun", "qt.conf", "autorun.inf", "authoring.md"}) {
+  for (const char* name :
+       {"pennon", "autorun", "autorun.sh", "qt.conf", "autorun.inf", "authoring.md"}) {
     std::ofstream(bundle / name) << "x";
   }
   const ImagePlan plan{root / "-My Medium; rm -rf ~",
@@ -47,7 +48,7 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
   EXPECT_TRUE(after(plan.mediumFolder.string(), "/"));
   EXPECT_TRUE(after(plan.windowsExe.string(), "/pennon.exe"));
   EXPECT_TRUE(after(plan.autorunInf.string(), "/autorun.inf"));
-  for (const char* name : {"pennon", "autorun", "qt.conf", "lib"}) {
+  for (const char* name : {"pennon", "autorun", "autorun.sh", "qt.conf", "lib"}) {
     EXPECT_TRUE(after((bundle / name).string(), std::string("/") + name)) << name;
   }
   // The bundle's own autorun.inf and the authors' guide stay off the medium.

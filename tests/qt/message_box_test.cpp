@@ -1,7 +1,11 @@
 // Message boxes: the style chooses buttons and icon, the answer is the button pressed.
 #include <QAbstractButton>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "message_box_cases.h"
@@ -92,11 +96,45 @@ TEST_F(MessageBoxTest, TextIsPlainAndAnEmptyTitleNamesTheProgram) {
   }
 }
 
+// A Yes/No box as the user of `languages` sees it from `boxes`: its buttons', title's and text's
+// texts.
+class ButtonLanguageTest : public MessageBoxTest {
+ protected:
+  struct Shown {
+    QString yes, no, title, text;
+  };
+  void SetUp() override {
+    const char* value = std::getenv("PENNON_LANGUAGE");
+    saved_ = value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  void TearDown() override {
+    if (saved_) {
+      setenv("PENNON_LANGUAGE", saved_->c_str(), 1);
+    } else {
+      unsetenv("PENNON_LANGUAGE");
+    }
+    MessageBoxTest::TearDown();
+  }
+  static Shown Show(QtUi& boxes, const char* languages) {
+    setenv("PENNON_LANGUAGE", languages, 1);
+    Shown shown;
+    WhenModal([&](QWidget* window) {
+      auto* box = static_cast<QMessageBox*>(window);
+      shown = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text(),
+               box->windowTitle(), box->text()};
+      box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(boxes.MsgBox("Are you sure you wish to exit?", 36, "Pennon Exit"), kAnswerNo);
+    return shown;
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
 // Qt's own buttons speak the user's language, as Windows' do: its translation of them for the
 // first language it has one for, none for English or no language; the box's own texts stay.
-TEST_F(MessageBoxTest, ButtonsSpeakTheUsersLanguage) {
-  const char* saved = std::getenv("PENNON_LANGUAGE");
-  const std::string restore = saved ? saved : "";
+TEST_F(ButtonLanguageTest, ButtonsSpeakTheUsersLanguage) {
   struct Case {
     const char* languages;
     const char* yes;
@@ -104,27 +142,24 @@ TEST_F(MessageBoxTest, ButtonsSpeakTheUsersLanguage) {
   };
   for (const Case& c : {Case{"de-AT", "&Ja", "&Nein"}, Case{"xx:fr-CA", "&Oui", "&Non"},
                         Case{"en-GB:de", "&Yes", "&No"}, Case{"", "&Yes", "&No"}}) {
-    setenv("PENNON_LANGUAGE", c.languages, 1);
-    QString yes, no, title, text;
-    WhenModal([&](QWidget* window) {
-      auto* box = static_cast<QMessageBox*>(window);
-      yes = box->button(QMessageBox::Yes)->text();
-      no = box->button(QMessageBox::No)->text();
-      title = box->windowTitle();
-      text = box->text();
-      box->button(QMessageBox::No)->click();
-    });
-    EXPECT_EQ(ui.MsgBox("Are you sure you wish to exit?", 36, "Pennon Exit"), kAnswerNo);
-    EXPECT_EQ(yes, c.yes) << c.languages;
-    EXPECT_EQ(no, c.no) << c.languages;
-    EXPECT_EQ(title, "Pennon Exit") << c.languages;
-    EXPECT_EQ(text, "Are you sure you wish to exit?") << c.languages;
+    const Shown shown = Show(ui, c.languages);
+    EXPECT_EQ(shown.yes, c.yes) << c.languages;
+    EXPECT_EQ(shown.no, c.no) << c.languages;
+    EXPECT_EQ(shown.title, "Pennon Exit") << c.languages;
+    EXPECT_EQ(shown.text, "Are you sure you wish to exit?") << c.languages;
   }
-  if (saved) {
-    setenv("PENNON_LANGUAGE", restore.c_str(), 1);
-  } else {
-    unsetenv("PENNON_LANGUAGE");
-  }
+}
+
+// Given a folder of translations (a bundle's, where Qt did not read its qt.conf), only that
+// folder's are used: German from it, and no French, which only Qt's own folder holds.
+TEST_F(ButtonLanguageTest, TranslationsFromTheFolderGiven) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QFile::copy(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm",
+                          folder.filePath("qtbase_de.qm")));
+  QtUi boxes(runTime, paths, folder.path());
+  EXPECT_EQ(Show(boxes, "de-AT").yes, "&Ja");
+  EXPECT_EQ(Show(boxes, "fr-CA").yes, "&Yes");
 }
 
 }  // namespace

@@ -7,10 +7,9 @@
 namespace pennon {
 namespace {
 
-// The translation file for the first of `languages` that has one: "de-AT" looks for
+// The translation file in `folder` for the first of `languages` that has one: "de-AT" looks for
 // qtbase_de_AT.qm, then qtbase_de.qm. Empty where an English language comes first, or none has one.
-QString TranslationFor(const std::vector<std::string>& languages) {
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+QString TranslationFor(const QString& folder, const std::vector<std::string>& languages) {
   for (const std::string& tag : languages) {
     QString name = QString::fromStdString(tag).replace('-', '_');
     if (name.section('_', 0, 0).compare("en", Qt::CaseInsensitive) == 0) return {};
@@ -27,7 +26,8 @@ QString TranslationFor(const std::vector<std::string>& languages) {
 }  // namespace
 
 void QtButtonTexts::Use(const std::vector<std::string>& languages) {
-  const QString file = TranslationFor(languages);
+  const QString file = TranslationFor(
+      folder_.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder_, languages);
   if (file == loaded_) return;
   if (translator_) QCoreApplication::removeTranslator(translator_.get());
   translator_.reset();

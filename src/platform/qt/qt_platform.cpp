@@ -13,9 +13,12 @@ namespace {
 
 // Sounds and movies need no media plug-in of Qt's; should Qt Multimedia load one all the same, it
 // is GStreamer's, which the movie player loads anyway, rather than FFmpeg's with its codecs. The
-// user's own choice stands. It must be set before the first multimedia object.
-std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+// user's own choice stands. It must be set before the first multimedia object. The plug-ins of a
+// qt.conf read here come before Qt's own, as where Qt reads the file itself.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv,
+                                              const std::optional<QtConfFolders>& qtConf) {
   setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
+  if (qtConf) QCoreApplication::addLibraryPath(qtConf->plugins);
   auto application = std::make_unique<QApplication>(argc, argv);
   // Faces of Windows that the free fonts lack: the nearest in width, so that captions designed
   // for them keep their line breaks.
@@ -30,14 +33,15 @@ std::vector<std::string> ArgumentsAfterName(int argc, char** argv) {
 
 }  // namespace
 
-QtPlatform::QtPlatform(int& argc, char** argv)
-    : QtPlatform(argc, argv, std::string(), ArgumentsAfterName(argc, argv)) {}
+QtPlatform::QtPlatform(int& argc, char** argv, const std::string& programFolder)
+    : QtPlatform(argc, argv, programFolder, ArgumentsAfterName(argc, argv)) {}
 
 QtPlatform::QtPlatform(int& argc, char** argv, const std::string& programFolder,
                        std::vector<std::string> arguments)
     : runTime_(std::move(arguments), paths_, programFolder),
-      application_(MakeApplication(argc, argv)),
-      ui_(runTime_, paths_),
+      qtConf_(programFolder.empty() ? std::nullopt : ReadQtConf(programFolder)),
+      application_(MakeApplication(argc, argv, qtConf_)),
+      ui_(runTime_, paths_, qtConf_ ? qtConf_->translations : QString()),
       shell_(paths_),
       sound_(programFolder, paths_),
       mci_(paths_) {}

@@ -18,11 +18,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/path_mapper.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_conf.h"
 #include "platform/qt/qt_mci.h"
 #include "platform/qt/qt_run_time.h"
 #include "platform/qt/qt_shell.h"
@@ -35,10 +37,12 @@ namespace pennon {
 
 class QtPlatform {
  public:
-  // Creates the application object; `argc` must outlive this object.
-  QtPlatform(int& argc, char** argv);
-  // For tests: `programFolder` and `arguments` (after the program's name) stand in for the
-  // executable's folder and the process's own arguments.
+  // Creates the application object; `argc` must outlive this object. `programFolder`, unless
+  // empty, stands in for the executable's folder, and Qt's own folders are read from its qt.conf
+  // (a start through the dynamic loader, whose folder Qt takes for the program's).
+  QtPlatform(int& argc, char** argv, const std::string& programFolder);
+  // For tests: `arguments` (after the program's name) stand in for the process's own arguments
+  // too.
   QtPlatform(int& argc, char** argv, const std::string& programFolder,
              std::vector<std::string> arguments);
   ~QtPlatform();
@@ -54,6 +58,7 @@ class QtPlatform {
  private:
   PathMapper paths_;
   QtRunTime runTime_;  // made first: it keeps the arguments as given, Qt's own options included
+  std::optional<QtConfFolders> qtConf_;  // from the program folder given, before Qt starts
   std::unique_ptr<QApplication> application_;
   QtUi ui_;
   QtShell shell_;

@@ -22,7 +22,8 @@ void StartDetached(const QString& program, const QStringList& arguments, const Q
 }
 
 // Whether the machine starts the file itself: see platform/program_file.h. The running program's
-// own first bytes tell this machine's processor.
+// own first bytes tell this machine's processor (the dynamic loader's, of the same class and
+// processor, where the program was started through it).
 bool StartsHere(const QFileInfo& file) {
   static const std::string own = HostFileHead("/proc/self/exe");
   return file.isFile() && file.isExecutable() &&

@@ -9,7 +9,9 @@ namespace pennon {
 
 class QtUi : public Ui {
  public:
-  QtUi(RunTime& runTime, const PathMapper& paths) : runTime_(runTime), paths_(paths) {}
+  // `translations`: the folder of Qt's translations; empty for the one Qt names.
+  QtUi(RunTime& runTime, const PathMapper& paths, const QString& translations = QString())
+      : runTime_(runTime), paths_(paths), buttonTexts_(translations) {}
 
   std::unique_ptr<Form> CreateForm(const FormDesign& design, FormEvents& events) override;
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
