@@ -22,20 +22,24 @@ namespace {
 constexpr const char* kUsage =
     "usage: pennon-disc init DIR\n"
     "       pennon-disc build DIR OUT.iso [--label TEXT] [--force] [--windows FILE]\n"
-    "                   [--linux DIR]\n"
+    "                   [--windows64 FILE] [--linux DIR]\n"
     "       pennon-disc --help | --version\n"
     "  init   makes DIR (new or empty) a starter medium: a commented vudur.pmf, its pictures\n"
     "         and sounds, a readme\n"
     "  build  checks DIR/vudur.pmf as pennon-check does and writes OUT.iso: ISO 9660 with\n"
-    "         Rock Ridge and Joliet, holding DIR's files, pennon.exe with its autorun.inf and\n"
-    "         the Linux program with its autorun launcher\n"
-    "  --label TEXT    the medium's label (default: the menu's Title=)\n"
-    "  --force         write the image even when the check finds errors\n"
-    "  --windows FILE  the pennon.exe to put on the medium (default: the installed one, or\n"
-    "                  build-win32/ of the source tree, made by scripts/build-windows)\n"
-    "  --linux DIR     the Linux bundle to put on the medium (default: the installed one, or\n"
-    "                  the one scripts/bundle makes in dist/)\n"
-    "  --              ends the options: what follows are paths\n"
+    "         Rock Ridge and Joliet, holding DIR's files, pennon.exe (32-bit) and pennon64.exe\n"
+    "         (64-bit) with their autorun.inf, and the Linux program with its autorun launcher\n"
+    "  --label TEXT      the medium's label (default: the menu's Title=)\n"
+    "  --force           write the image even when the check finds errors\n"
+    "  --windows FILE    the 32-bit pennon.exe to put on the medium (default: the installed one,\n"
+    "                    or build-win32/ of the source tree, made by scripts/build-windows);\n"
+    "                    given without --windows64, the medium carries this one alone\n"
+    "  --windows64 FILE  the 64-bit pennon.exe, put on the medium as pennon64.exe (default: the\n"
+    "                    installed one, or build-win64/ of the source tree; none found, the\n"
+    "                    medium carries the 32-bit one alone)\n"
+    "  --linux DIR       the Linux bundle to put on the medium (default: the installed one, or\n"
+    "                    the one scripts/bundle makes in dist/)\n"
+    "  --                ends the options: what follows are paths\n"
     "Exit status: 0 done, 1 refused or failed, 2 bad usage. See pennon-disc(1).\n";
 
 constexpr const char* kMenuFile = "vudur.pmf";
@@ -62,11 +66,14 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       parsed.label = args[++i];
     } else if (a == "--windows" && hasValue) {
       parsed.programs.windowsExe = args[++i];
+    } else if (a == "--windows64" && hasValue) {
+      parsed.programs.windowsExe64 = args[++i];
     } else if (a == "--linux" && hasValue) {
       parsed.programs.linuxBundle = args[++i];
     } else {
-      error = a == "--label" || a == "--windows" || a == "--linux" ? a + " needs a value"
-                                                                   : "unknown option " + a;
+      const bool valued =
+          a == "--label" || a == "--windows" || a == "--windows64" || a == "--linux";
+      error = valued ? a + " needs a value" : "unknown option " + a;
       return false;
     }
   }
@@ -80,8 +87,9 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
   } else if (parsed.positional.size() != wanted) {
     error = parsed.positional.front() == "init" ? "init makes one folder"
                                                 : "build needs a folder and an image file";
-  } else if (wanted == 2 && (parsed.label || parsed.force || !parsed.programs.windowsExe.empty() ||
-                             !parsed.programs.linuxBundle.empty())) {
+  } else if (wanted == 2 &&
+             (parsed.label || parsed.force || !parsed.programs.windowsExe.empty() ||
+              !parsed.programs.windowsExe64.empty() || !parsed.programs.linuxBundle.empty())) {
     error = "init takes no options";
   }
   return error.empty();
@@ -158,17 +166,27 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
     err << "pennon-disc: cannot make a temporary folder\n";
     return 1;
   }
+  const bool with64 = !programs->windowsExe64.empty();
+  if (!with64) {
+    out << "note: the medium carries the 32-bit pennon.exe alone, which 64-bit Windows runs "
+           "too; --windows64 FILE adds the 64-bit one (scripts/build-windows makes it)\n";
+  }
   const fs::path autorun = scratch.path() / "autorun.inf";
   {
     std::ofstream inf(autorun, std::ios::binary);
-    inf << AutorunInf(label);
+    inf << AutorunInf(label, with64);
     if (!inf.flush()) {
       err << "pennon-disc: cannot write " << autorun.string() << '\n';
       return 1;
     }
   }
+  std::vector<RootFile> rootFiles = {{fs::absolute(programs->windowsExe, ec), kWindowsProgram}};
+  if (with64) rootFiles.push_back({fs::absolute(programs->windowsExe64, ec), kWindows64Program});
+  rootFiles.push_back({autorun, "autorun.inf"});
+
   // The program's files go to the root over any of the same names in the medium's folder.
-  std::vector<std::string> own = {"pennon.exe", "autorun.inf"};
+  std::vector<std::string> own;
+  for (const RootFile& file : rootFiles) own.push_back(file.name);
   for (const fs::path& entry : BundleEntries(programs->linuxBundle)) {
     own.push_back(entry.filename().string());
   }
@@ -178,13 +196,9 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
     }
   }
 
-  const ImagePlan plan{folder,
-                       fs::absolute(programs->windowsExe, ec),
-                       fs::absolute(programs->linuxBundle, ec),
-                       autorun,
-                       IsoVolumeId(label),
-                       {},
-                       MediumLanguages(folder)};
+  const ImagePlan plan{folder,    fs::absolute(programs->linuxBundle, ec),
+                       rootFiles, IsoVolumeId(label),
+                       {},        MediumLanguages(folder)};
   if (!WriteImage(plan, image, JolietVolumeId(label), environment.xorriso, err)) return 1;
   out << "Wrote " << image.string() << " (label " << plan.volumeId << "), "
       << CapacityReport(fs::file_size(image, ec)) << '\n';

@@ -56,8 +56,7 @@ std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
       }
     }
   }
-  add({"-map", plan.windowsExe.string(), "/pennon.exe"});
-  add({"-map", plan.autorunInf.string(), "/autorun.inf"});
+  for (const RootFile& file : plan.rootFiles) add({"-map", file.source.string(), "/" + file.name});
   add({"-commit", "-end"});
   return args;
 }

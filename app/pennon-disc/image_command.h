@@ -8,14 +8,20 @@
 
 namespace pennon {
 
+// A file of the program's that goes to the root of the medium under a name of its own.
+struct RootFile {
+  std::filesystem::path source;
+  std::string name;
+};
+
 // What goes into the image, every path absolute.
 struct ImagePlan {
   std::filesystem::path mediumFolder;  // the author's files, at the root
-  std::filesystem::path windowsExe;    // becomes /pennon.exe
   std::filesystem::path linuxBundle;   // its entries go to the root
-  std::filesystem::path autorunInf;    // becomes /autorun.inf
-  std::string volumeId;                // ISO 9660 volume id
-  std::filesystem::path output;        // the image file, absent
+  // The Windows programs and the files made for this medium (autorun.inf, ...), mapped last.
+  std::vector<RootFile> rootFiles;
+  std::string volumeId;          // ISO 9660 volume id
+  std::filesystem::path output;  // the image file, absent
   // The languages of the medium's menus: of Qt's translations in the bundle, only theirs go on.
   std::set<std::string> languages;
 };

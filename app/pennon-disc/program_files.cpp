@@ -37,26 +37,30 @@ bool IsBundle(const fs::path& folder) {
          fs::is_regular_file(folder / "autorun.sh", ec);
 }
 
-struct Part {
+struct Wanted {
   const char* what;
   const char* option;
   const char* script;
   bool (*valid)(const fs::path&);
 };
 
-std::optional<fs::path> Find(const Part& part, const fs::path& given,
-                             const std::vector<fs::path>& candidates, std::ostream& err) {
+// The file or folder given, else the first candidate that is one. A part that is not required
+// and found nowhere is an empty path.
+std::optional<fs::path> Find(const Wanted& wanted, const fs::path& given,
+                             const std::vector<fs::path>& candidates, bool required,
+                             std::ostream& err) {
   if (!given.empty()) {
-    if (part.valid(given)) return given;
-    err << "pennon-disc: " << given.string() << " is not " << part.what << " (" << part.script
+    if (wanted.valid(given)) return given;
+    err << "pennon-disc: " << given.string() << " is not " << wanted.what << " (" << wanted.script
         << " makes it)\n";
     return std::nullopt;
   }
   for (const fs::path& candidate : candidates) {
-    if (!candidate.empty() && part.valid(candidate)) return candidate;
+    if (!candidate.empty() && wanted.valid(candidate)) return candidate;
   }
-  err << "pennon-disc: " << part.what << " was not found; " << part.script << " makes it, or give "
-      << part.option << ". Looked for:\n";
+  if (!required) return fs::path();
+  err << "pennon-disc: " << wanted.what << " was not found; " << wanted.script
+      << " makes it, or give " << wanted.option << ". Looked for:\n";
   for (const fs::path& candidate : candidates) {
     if (!candidate.empty()) err << "  " << candidate.string() << '\n';
   }
@@ -80,19 +84,28 @@ std::optional<ProgramFiles> FindProgramFiles(const ProgramFiles& given, const Pr
     return base.empty() ? fs::path() : base / rest;
   };
   const std::string bundleName = "pennon-" + std::string(kVersionNumber) + "-linux-x86_64";
-  const Part windows{"the 32-bit pennon.exe", "--windows FILE", "scripts/build-windows",
-                     IsWindowsExe};
-  const Part linux{"the Linux bundle", "--linux DIR", "scripts/bundle", IsBundle};
+  const Wanted windows{"the 32-bit pennon.exe", "--windows FILE", "scripts/build-windows",
+                       IsWindowsExe};
+  const Wanted windows64{"the 64-bit pennon.exe", "--windows64 FILE", "scripts/build-windows",
+                         IsWindowsExe};
+  const Wanted linux{"the Linux bundle", "--linux DIR", "scripts/bundle", IsBundle};
   const std::optional<fs::path> exe =
       Find(windows, given.windowsExe,
-           {in(places.dataFolder, "pennon.exe"),
+           {in(places.dataFolder, kWindowsProgram),
             in(places.sourceTree, "build-win32/app/pennon-win/pennon.exe")},
-           err);
-  const std::optional<fs::path> bundle =
-      Find(linux, given.linuxBundle,
-           {in(places.dataFolder, "linux"), in(places.sourceTree, "dist/" + bundleName)}, err);
-  if (!exe || !bundle) return std::nullopt;
-  return ProgramFiles{*exe, *bundle};
+           true, err);
+  const bool only32 = !given.windowsExe.empty() && given.windowsExe64.empty();
+  const std::optional<fs::path> exe64 =
+      only32 ? fs::path()
+             : Find(windows64, given.windowsExe64,
+                    {in(places.dataFolder, kWindows64Program),
+                     in(places.sourceTree, "build-win64/app/pennon-win/pennon.exe")},
+                    false, err);
+  const std::optional<fs::path> bundle = Find(
+      linux, given.linuxBundle,
+      {in(places.dataFolder, "linux"), in(places.sourceTree, "dist/" + bundleName)}, true, err);
+  if (!exe || !exe64 || !bundle) return std::nullopt;
+  return ProgramFiles{*exe, *exe64, *bundle};
 }
 
 }  // namespace pennon

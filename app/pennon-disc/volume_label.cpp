@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "program_files.h"
+
 namespace pennon {
 namespace {
 
@@ -36,6 +38,10 @@ std::vector<char32_t> CodePoints(std::string_view text) {
 
 bool IsAsciiAlnum(char32_t c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+std::u16string FromAscii(std::string_view text) {
+  return {text.begin(), text.end()};
 }
 
 void AppendUtf16Le(std::string& out, char16_t unit) {
@@ -80,7 +86,7 @@ std::u16string JolietVolumeId(std::string_view label) {
   return std::u16string(fallback.begin(), fallback.end()).substr(0, kMax);
 }
 
-std::string AutorunInf(std::string_view label) {
+std::string AutorunInf(std::string_view label, bool withAmd64) {
   std::u16string line;
   bool ascii = true;
   for (const char32_t c : CodePoints(label)) {
@@ -93,8 +99,14 @@ std::string AutorunInf(std::string_view label) {
       line += static_cast<char16_t>(0xDC00 + ((shown - 0x10000) & 0x3FF));
     }
   }
-  const std::u16string text =
-      u"[autorun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=" + line + u"\r\n";
+  std::u16string text;
+  const auto section = [&](std::u16string_view name, std::string_view program) {
+    const std::u16string exe = FromAscii(program);
+    text += u"[" + std::u16string(name) + u"]\r\nopen=" + exe + u"\r\nicon=" + exe + u"\r\nlabel=" +
+            line + u"\r\naction=" + line + u"\r\n";
+  };
+  section(u"AutoRun", kWindowsProgram);
+  if (withAmd64) section(u"AutoRun.Amd64", kWindows64Program);
   std::string out;
   if (ascii) {
     for (const char16_t unit : text) out += static_cast<char>(unit);

@@ -28,9 +28,10 @@ Result RunDiscTool(const std::vector<std::string>& args, const ProgramPlaces& pl
   return {status, out.str(), err.str()};
 }
 
-// A source tree with pennon.exe and the bundle where its scripts put them.
+// A source tree with both pennon.exe and the bundle where its scripts put them.
 void MakeSourceTree(const Disc& tree) {
   tree.Write("build-win32/app/pennon-win/pennon.exe", "MZ stand-in");
+  tree.Write("build-win64/app/pennon-win/pennon.exe", "MZ stand-in, 64-bit");
   const std::string bundle = "dist/pennon-" + std::string(kVersionNumber) + "-linux-x86_64/";
   for (const char* name : {"pennon", "autorun", "autorun.sh"}) {
     tree.Write(bundle + name, "#!/bin/sh\n");
@@ -49,6 +50,8 @@ TEST(DiscCommandLine, WrongUsageIsStatusTwo) {
       {"build", "dir", "out.iso", "extra"},
       {"build", "dir", "out.iso", "--label"},
       {"build", "dir", "out.iso", "--windows"},
+      {"build", "dir", "out.iso", "--windows64"},
+      {"init", "a", "--windows64", "x.exe"},
       {"build", "dir", "out.iso", "--bogus"},
       {"build", "-dir", "out.iso"},
   };
@@ -98,21 +101,41 @@ TEST(StarterMedium, ANewFolderOrAnEmptyOneOnly) {
 }
 
 TEST(ProgramFiles, GivenThenDataFolderThenSourceTree) {
-  const Disc tree(std::map<std::string, std::string>{{"data/pennon.exe", "MZ installed"}});
+  const Disc tree(std::map<std::string, std::string>{{"data/pennon.exe", "MZ installed"},
+                                                     {"other.exe", "MZ other"},
+                                                     {"other64.exe", "MZ other, 64-bit"}});
   MakeSourceTree(tree);
-  const ProgramPlaces places{tree / "data", tree.root()};
+  const fs::path win64 = tree / "build-win64/app/pennon-win/pennon.exe";
+  struct Case {
+    ProgramFiles given;
+    fs::path exe, exe64;
+  };
+  const Case cases[] = {
+      // pennon.exe from the data folder, the 64-bit one and the bundle (missing there) from the
+      // source tree.
+      {{}, tree / "data/pennon.exe", win64},
+      // What the command line names comes first; the 32-bit program named alone goes alone.
+      {{tree / "other.exe", {}, {}}, tree / "other.exe", {}},
+      {{tree / "other.exe", tree / "other64.exe", {}}, tree / "other.exe", tree / "other64.exe"},
+      {{{}, tree / "other64.exe", {}}, tree / "data/pennon.exe", tree / "other64.exe"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream err;
+    const std::optional<ProgramFiles> found =
+        FindProgramFiles(c.given, {tree / "data", tree.root()}, err);
+    ASSERT_TRUE(found) << err.str();
+    EXPECT_EQ(found->windowsExe, c.exe);
+    EXPECT_EQ(found->windowsExe64, c.exe64) << c.given.windowsExe;
+    EXPECT_EQ(found->linuxBundle.filename(),
+              "pennon-" + std::string(kVersionNumber) + "-linux-x86_64");
+  }
+  // The 64-bit program found nowhere: the medium carries the 32-bit one alone.
+  fs::remove(win64);
   std::ostringstream err;
-  // pennon.exe from the data folder, the bundle (missing there) from the source tree.
-  std::optional<ProgramFiles> found = FindProgramFiles({}, places, err);
+  const std::optional<ProgramFiles> found = FindProgramFiles({}, {{}, tree.root()}, err);
   ASSERT_TRUE(found) << err.str();
-  EXPECT_EQ(found->windowsExe, fs::path(tree / "data/pennon.exe"));
-  EXPECT_EQ(found->linuxBundle.filename(),
-            "pennon-" + std::string(kVersionNumber) + "-linux-x86_64");
-  // What the command line names comes first.
-  tree.Write("other.exe", "MZ other");
-  found = FindProgramFiles({tree / "other.exe", {}}, places, err);
-  ASSERT_TRUE(found);
-  EXPECT_EQ(found->windowsExe, fs::path(tree / "other.exe"));
+  EXPECT_EQ(found->windowsExe64, fs::path());
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(ProgramFiles, MissingOrWrongNamesTheScriptThatMakesIt) {
@@ -134,11 +157,14 @@ TEST(ProgramFiles, MissingOrWrongNamesTheScriptThatMakesIt) {
        "the 32-bit pennon.exe was not found; scripts/build-windows makes it, or give "
        "--windows FILE"},
       {{}, "the Linux bundle was not found; scripts/bundle makes it, or give --linux DIR"},
-      {{tree / "not-a-program.exe", {}},
+      {{tree / "not-a-program.exe", {}, {}},
        "not-a-program.exe is not the 32-bit pennon.exe "
        "(scripts/build-windows makes it)"},
-      {{{}, tree / "bundle"}, "bundle is not the Linux bundle (scripts/bundle makes it)"},
-      {{{}, tree / "older"}, "older is not the Linux bundle (scripts/bundle makes it)"},
+      {{{}, tree / "not-a-program.exe", {}},
+       "not-a-program.exe is not the 64-bit pennon.exe "
+       "(scripts/build-windows makes it)"},
+      {{{}, {}, tree / "bundle"}, "bundle is not the Linux bundle (scripts/bundle makes it)"},
+      {{{}, {}, tree / "older"}, "older is not the Linux bundle (scripts/bundle makes it)"},
   };
   for (const Case& c : cases) {
     std::ostringstream err;

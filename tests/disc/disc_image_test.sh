@@ -3,11 +3,12 @@
 # - init makes a starter medium that pennon-check --werror passes, with the windows' own fonts;
 # - build writes images of the demo disc and of a medium with long mixed-case names (up to 103
 #   characters, and a path nine folders deep), blanks, leading dashes and a script with its exec bit (the medium's folder and the image's name
-#   begin with dashes too), with this build's Linux bundle (scripts/bundle) and a stand-in
-#   pennon.exe: the real one needs the Windows build and is started from an image under Wine by
-#   scripts/test-windows;
+#   begin with dashes too), with this build's Linux bundle (scripts/bundle) and stand-ins for
+#   the 32-bit and 64-bit pennon.exe: the real ones need the Windows build and are started from
+#   an image under Wine by scripts/test-windows;
 # - each image, read back with xorriso, holds the names as written in Rock Ridge and in Joliet,
-#   the exec bits, the program's files and autorun.inf with the medium's label, and the volume
+#   the exec bits, the program's files and autorun.inf with both Windows programs and the
+#   medium's label, and the volume
 #   ids fitted to ISO 9660 and Joliet, Qt's translations of the menus' languages only; pennon-check passes on the extracted tree, and the Linux
 #   program started from there through its autorun launcher, and through autorun.sh run by sh
 #   as a desktop runs it, draws its menu window;
@@ -41,9 +42,10 @@ QT_QPA_PLATFORM=offscreen "$check_tool" --werror "$work/starter/vudur.pmf" >"$wo
   fail "pennon-check reports on the starter medium: $(cat "$work/starter.out")"
 "$disc_tool" init "$work/starter" 2>/dev/null && fail "init wrote into a folder that is not empty"
 
-# The programs that go on every medium: this build's bundle, and a stand-in pennon.exe.
+# The programs that go on every medium: this build's bundle, and stand-ins for both pennon.exe.
 "$root/scripts/bundle" "$build" "$work/bundle" >/dev/null
 printf 'MZ stand-in for pennon.exe\n' >"$work/pennon.exe"
+printf 'MZ stand-in for the 64-bit pennon.exe\n' >"$work/pennon64.exe"
 
 # The demo disc.
 demo=$work/demo
@@ -101,8 +103,9 @@ chmod +x "$long/Tools/Install Tools.sh"
 build_image() {
   local medium=$1 image=$2
   shift 2
-  QT_QPA_PLATFORM=offscreen "$disc_tool" build --windows "$work/pennon.exe" --linux "$work/bundle" \
-    "$@" -- "$medium" "$image" >"$image.out" 2>&1
+  QT_QPA_PLATFORM=offscreen "$disc_tool" build --windows "$work/pennon.exe" \
+    --windows64 "$work/pennon64.exe" --linux "$work/bundle" "$@" -- "$medium" "$image" \
+    >"$image.out" 2>&1
 }
 
 # The Joliet volume id of image $1, as UTF-8: from the supplementary volume descriptor whose
@@ -131,7 +134,8 @@ check_image() {
   xorriso -no_rc -report_about SORRY -osirrox on -indev "$image" -extract / "$tree" 2>/dev/null ||
     { fail "${image##*/}: cannot be extracted"; return; }
   # Rock Ridge: names, exec bits, the program's files.
-  for name in "${names[@]}" pennon autorun autorun.sh qt.conf lib plugins pennon.exe autorun.inf; do
+  for name in "${names[@]}" pennon autorun autorun.sh qt.conf lib plugins pennon.exe pennon64.exe \
+    autorun.inf; do
     [[ -e $tree/$name ]] || fail "${image##*/}: $name is missing"
   done
   for name in pennon autorun; do
@@ -140,10 +144,12 @@ check_image() {
   [[ ! -x $tree/vudur.pmf ]] || fail "${image##*/}: vudur.pmf gained an exec bit"
   [[ ! -e $tree/authoring.md ]] || fail "${image##*/}: the authors' guide is on the medium"
   cmp -s "$tree/pennon.exe" "$work/pennon.exe" || fail "${image##*/}: pennon.exe is not the one given"
+  cmp -s "$tree/pennon64.exe" "$work/pennon64.exe" ||
+    fail "${image##*/}: pennon64.exe is not the one given"
   # Joliet: what Windows reads, the names as written.
   xorriso -no_rc -report_about SORRY -read_fs norock -indev "$image" -find / 2>/dev/null |
     sed "s/^'\(.*\)'$/\1/" >"$tree.joliet"
-  for name in "${names[@]}" pennon.exe autorun.inf; do
+  for name in "${names[@]}" pennon.exe pennon64.exe autorun.inf; do
     grep -qxF "/$name" "$tree.joliet" || fail "${image##*/}: Joliet has no /$name"
   done
   # The volume ids.
@@ -152,9 +158,11 @@ check_image() {
   [[ $pvd == "$iso_id" ]] || fail "${image##*/}: ISO 9660 volume id '$pvd', not '$iso_id'"
   pvd=$(joliet_volume_id "$image") || pvd="(none)"
   [[ $pvd == "$joliet_id" ]] || fail "${image##*/}: Joliet volume id '$pvd', not '$joliet_id'"
-  # autorun.inf: ASCII with CR LF, or UTF-16 LE with its byte-order mark for other labels.
+  # autorun.inf: ASCII with CR LF, or UTF-16 LE with its byte-order mark for other labels; the
+  # 32-bit program for every Windows, then the 64-bit one, which 64-bit Windows prefers.
   local inf expected
-  expected=$(printf '[autorun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=%s\r\n' "$label")
+  expected=$(printf '[AutoRun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=%s\r\naction=%s\r\n[AutoRun.Amd64]\r\nopen=pennon64.exe\r\nicon=pennon64.exe\r\nlabel=%s\r\naction=%s\r\n' \
+    "$label" "$label" "$label" "$label")
   if [[ $(head -c 2 "$tree/autorun.inf" | od -An -tx1 | tr -d ' ') == fffe ]]; then
     inf=$(iconv -f UTF-16 -t UTF-8 "$tree/autorun.inf")
   else

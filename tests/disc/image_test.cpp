@@ -29,9 +29,10 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
     std::ofstream(bundle / name) << "x";
   }
   const ImagePlan plan{root / "-My Medium; rm -rf ~",
-                       root / "win dir/-pennon.exe",
                        bundle,
-                       root / "autorun.inf",
+                       {{root / "win dir/-pennon.exe", "pennon.exe"},
+                        {root / "win dir/-pennon64.exe", "pennon64.exe"},
+                        {root / "autorun.inf", "autorun.inf"}},
                        "MY_MEDIUM",
                        root / "--out image*.iso",
                        {}};
@@ -46,8 +47,9 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
   EXPECT_TRUE(after("-volid", "MY_MEDIUM"));
   EXPECT_TRUE(after("-map", plan.mediumFolder.string()));
   EXPECT_TRUE(after(plan.mediumFolder.string(), "/"));
-  EXPECT_TRUE(after(plan.windowsExe.string(), "/pennon.exe"));
-  EXPECT_TRUE(after(plan.autorunInf.string(), "/autorun.inf"));
+  for (const RootFile& file : plan.rootFiles) {
+    EXPECT_TRUE(after(file.source.string(), "/" + file.name)) << file.name;
+  }
   for (const char* name : {"pennon", "autorun", "autorun.sh", "qt.conf", "lib"}) {
     EXPECT_TRUE(after((bundle / name).string(), std::string("/") + name)) << name;
   }
@@ -63,8 +65,10 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
   EXPECT_LT(at("-disk_pattern"), at("-outdev"));
   EXPECT_LT(at("-iso_rr_pattern"), at("-outdev"));
   EXPECT_LT(at("-volid"), at("-joliet"));
-  EXPECT_LT(at(plan.mediumFolder.string()), at(plan.windowsExe.string()));
   EXPECT_LT(at(plan.mediumFolder.string()), at((bundle / "pennon").string()));
+  for (const RootFile& file : plan.rootFiles) {
+    EXPECT_LT(at((bundle / "pennon").string()), at(file.source.string())) << file.name;
+  }
   EXPECT_EQ(args.back(), "-end");
   // Nothing that names a file of ours begins with a dash.
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -93,8 +97,7 @@ TEST(XorrisoArguments, OnlyTheMediumsLanguagesTranslationsGoOn) {
                            "qt_de.qm", "qtbase_de.ts"}) {
     std::ofstream(bundle / "translations" / name) << "x";
   }
-  const ImagePlan plan{medium, root / "pennon.exe", bundle,   root / "autorun.inf",
-                       "X",    root / "out.iso",    languages};
+  const ImagePlan plan{medium, bundle, {}, "X", root / "out.iso", languages};
   const std::vector<std::string> args = XorrisoArguments(plan);
   std::vector<std::string> mapped;
   for (std::size_t i = 0; i + 2 < args.size(); ++i) {

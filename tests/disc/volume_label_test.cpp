@@ -58,17 +58,38 @@ TEST(VolumeLabel, IsoVolumeIdHoldsOnlyDCharacters) {
 }
 
 TEST(AutorunInf, AsciiLabelGivesAnAsciiFile) {
-  EXPECT_EQ(AutorunInf("Halyard Atlas 2027"),
-            "[autorun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=Halyard Atlas 2027\r\n");
-  // A label cannot add lines of its own: line breaks and controls are blanks.
-  EXPECT_EQ(AutorunInf("Atlas\r\nopen=evil.exe\x01"),
-            "[autorun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=Atlas  open=evil.exe \r\n");
+  struct Case {
+    const char* label;
+    bool withAmd64;
+    const char* file;
+  };
+  const Case cases[] = {
+      // The 32-bit program alone: one section.
+      {"Halyard Atlas 2027", false,
+       "[AutoRun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=Halyard Atlas 2027\r\n"
+       "action=Halyard Atlas 2027\r\n"},
+      // Both: the plain section for every Windows first, then the one 64-bit Windows prefers.
+      {"Halyard Atlas 2027", true,
+       "[AutoRun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=Halyard Atlas 2027\r\n"
+       "action=Halyard Atlas 2027\r\n"
+       "[AutoRun.Amd64]\r\nopen=pennon64.exe\r\nicon=pennon64.exe\r\nlabel=Halyard Atlas 2027\r\n"
+       "action=Halyard Atlas 2027\r\n"},
+      // A label cannot add lines of its own: line breaks and controls are blanks.
+      {"Atlas\r\nopen=evil.exe\x01", true,
+       "[AutoRun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=Atlas  open=evil.exe \r\n"
+       "action=Atlas  open=evil.exe \r\n"
+       "[AutoRun.Amd64]\r\nopen=pennon64.exe\r\nicon=pennon64.exe\r\n"
+       "label=Atlas  open=evil.exe \r\naction=Atlas  open=evil.exe \r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AutorunInf(c.label, c.withAmd64), c.file) << c.label;
 }
 
 TEST(AutorunInf, OtherLabelGivesUtf16WithItsMark) {
-  const std::string file = AutorunInf("Océan \xF0\x9F\x8E\xB5");
+  const std::string file = AutorunInf("Océan \xF0\x9F\x8E\xB5", true);
   const std::u16string expected =
-      u"\uFEFF[autorun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=Océan \U0001F3B5\r\n";
+      u"\uFEFF[AutoRun]\r\nopen=pennon.exe\r\nicon=pennon.exe\r\nlabel=Océan \U0001F3B5\r\n"
+      u"action=Océan \U0001F3B5\r\n[AutoRun.Amd64]\r\nopen=pennon64.exe\r\nicon=pennon64.exe\r\n"
+      u"label=Océan \U0001F3B5\r\naction=Océan \U0001F3B5\r\n";
   ASSERT_EQ(file.size(), expected.size() * 2);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const char16_t unit = static_cast<char16_t>(static_cast<unsigned char>(file[2 * i]) |

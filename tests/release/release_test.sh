@@ -5,8 +5,8 @@
 # - the package recommends what movies and documents need; pennon-dbgsym holds the debug
 #   information of each program and of the module, under their build IDs; the packaged pennon,
 #   unpacked, finds its module where the package puts it and shows the demo disc's movie;
-# - the Windows zip holds the 32-bit programs as built, the guide in both forms and the example
-#   discs, the demo disc with its media, and nothing else;
+# - the Windows zip holds the 32-bit programs and the 64-bit pennon64.exe as built, the guide in
+#   both forms and the example discs, the demo disc with its media, and nothing else;
 # - SHA256SUMS names every other file of the release, and each sum is right.
 #   tests/release/release_test.sh
 set -euo pipefail
@@ -102,7 +102,8 @@ grep -q '^movie-first-frame-ms ' "$work/pennon.err" ||
 # demo disc's media script, and the media it makes.
 top=pennon-$version-windows-x86
 {
-  printf '%s\n' "$top/pennon.exe" "$top/pennon-check.exe" "$top/authoring.md" "$top/authoring.txt"
+  printf '%s\n' "$top/pennon.exe" "$top/pennon64.exe" "$top/pennon-check.exe" "$top/authoring.md" \
+    "$top/authoring.txt"
   (cd "$PENNON_ROOT" && find examples -type f) |
     grep -v -x -e examples/demo-disc/media.sh -e examples/demo-disc/.gitattributes |
     sed "s|^|$top/|"
@@ -123,6 +124,11 @@ for program in pennon.exe pennon-check.exe; do
   [[ $(i686-w64-mingw32-objdump -f "$work/zip/$top/$program") == *"file format pei-i386"* ]] ||
     fail "the zip's $program is not a 32-bit Windows program"
 done
+win64=${PENNON_WIN64_BUILD:-$PENNON_ROOT/build-win64}
+cmp -s "$work/zip/$top/pennon64.exe" "$win64/app/pennon-win/pennon.exe" ||
+  fail "the zip's pennon64.exe is not the 64-bit build's pennon.exe"
+[[ $(x86_64-w64-mingw32-objdump -f "$work/zip/$top/pennon64.exe") == *"file format pei-x86-64"* ]] ||
+  fail "the zip's pennon64.exe is not a 64-bit Windows program"
 cmp -s "$work/zip/$top/authoring.md" "$PENNON_ROOT/docs/authoring.md" ||
   fail "the zip's authoring.md is not the guide"
 [[ $(grep -c $'\r$' "$work/zip/$top/authoring.txt") == $(wc -l <"$PENNON_ROOT/docs/authoring.md") ]] ||
