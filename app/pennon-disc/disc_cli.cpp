@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -13,6 +14,8 @@
 #include "medium_languages.h"
 #include "menu_title.h"
 #include "starter_medium.h"
+#include "volume_icon.h"
+#include "volume_info.h"
 #include "volume_label.h"
 
 namespace pennon {
@@ -135,6 +138,15 @@ std::string RefusedPaths(const std::string& given, const fs::path& folder, const
   return {};
 }
 
+// Writes a file made for the medium; false with a message on `err` when it could not be.
+bool WriteMadeFile(const fs::path& path, const std::string& text, std::ostream& err) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  if (file.flush()) return true;
+  err << "pennon-disc: cannot write " << path.string() << '\n';
+  return false;
+}
+
 int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostream& out,
           std::ostream& err) {
   std::error_code ec;
@@ -172,17 +184,25 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
            "too; --windows64 FILE adds the 64-bit one (scripts/build-windows makes it)\n";
   }
   const fs::path autorun = scratch.path() / "autorun.inf";
-  {
-    std::ofstream inf(autorun, std::ios::binary);
-    inf << AutorunInf(label, with64);
-    if (!inf.flush()) {
-      err << "pennon-disc: cannot write " << autorun.string() << '\n';
-      return 1;
-    }
-  }
+  if (!WriteMadeFile(autorun, AutorunInf(label, with64), err)) return 1;
   std::vector<RootFile> rootFiles = {{fs::absolute(programs->windowsExe, ec), kWindowsProgram}};
   if (with64) rootFiles.push_back({fs::absolute(programs->windowsExe64, ec), kWindows64Program});
   rootFiles.push_back({autorun, "autorun.inf"});
+
+  // The name and icon Linux desktops and macOS show. The name is the label; the titles of the
+  // menu's language variants translate it, unless the author named the medium.
+  const std::optional<std::vector<RootFile>> icons =
+      WriteVolumeIcons(scratch.path(), environment.png2icns, out, err);
+  if (!icons) return 1;
+  rootFiles.insert(rootFiles.end(), icons->begin(), icons->end());
+  const fs::path volumeInfo = scratch.path() / ".xdg-volume-info";
+  const std::map<std::string, std::string> translated =
+      parsed.label ? std::map<std::string, std::string>()
+                   : VariantTitles(folder.string(), kMenuFile);
+  if (!WriteMadeFile(volumeInfo, XdgVolumeInfo(label, translated, kVolumeIconPng), err)) {
+    return 1;
+  }
+  rootFiles.push_back({volumeInfo, ".xdg-volume-info"});
 
   // The program's files go to the root over any of the same names in the medium's folder.
   std::vector<std::string> own;

@@ -15,7 +15,8 @@ namespace pennon {
 struct DiscEnvironment {
   CheckEnvironment check;
   ProgramPlaces places;
-  std::string xorriso = "xorriso";  // the image writer, looked for on PATH
+  std::string xorriso = "xorriso";    // the image writer, looked for on PATH
+  std::string png2icns = "png2icns";  // makes the macOS icon, looked for on PATH
 };
 
 // Runs pennon-disc on its arguments (without the program's name). Returns the exit status:

@@ -1,6 +1,12 @@
 #include "menu_title.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
 #include "disc_files.h"
+#include "language_variant_check.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
 #include "platform/runtime_error.h"
@@ -19,6 +25,43 @@ std::optional<std::string> MenuTitle(const std::string& folder, const std::strin
     // A file the program could not read to its end names the medium as far as it was read.
   }
   return title;
+}
+
+std::map<std::string, std::string> VariantTitles(const std::string& folder,
+                                                 const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  const std::string stem = name.substr(0, dot), extension = name.substr(dot);
+  const auto lower = [](std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+  };
+  std::map<std::string, std::string> titles;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    const std::string prefix = lower(stem + "."), folded = lower(file);
+    if (file.size() <= prefix.size() + extension.size() || !folded.starts_with(prefix) ||
+        !folded.ends_with(lower(extension))) {
+      continue;
+    }
+    const std::string tag =
+        file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
+    if (!IsLanguageTag(tag)) continue;
+    // A region is the second subtag of two letters; a script or other subtags name no locale of
+    // their own, and the language alone stands for them.
+    const std::size_t dash = tag.find('-');
+    std::string locale = lower(tag.substr(0, dash));
+    const std::string second =
+        dash == std::string::npos ? "" : tag.substr(dash + 1, tag.find('-', dash + 1) - dash - 1);
+    if (second.size() == 2) {
+      locale += '_';
+      for (const char c : second)
+        locale += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (const std::optional<std::string> title = MenuTitle(folder, file)) titles[locale] = *title;
+  }
+  return titles;
 }
 
 }  // namespace pennon

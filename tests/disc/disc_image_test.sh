@@ -135,7 +135,7 @@ check_image() {
     { fail "${image##*/}: cannot be extracted"; return; }
   # Rock Ridge: names, exec bits, the program's files.
   for name in "${names[@]}" pennon autorun autorun.sh qt.conf lib plugins pennon.exe pennon64.exe \
-    autorun.inf; do
+    autorun.inf .xdg-volume-info .VolumeIcon.png .VolumeIcon.icns; do
     [[ -e $tree/$name ]] || fail "${image##*/}: $name is missing"
   done
   for name in pennon autorun; do
