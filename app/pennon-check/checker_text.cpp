@@ -24,10 +24,4 @@ std::string ButtonList(const std::vector<int>& buttons) {
   return numbers ? (buttons.size() > 1 ? "buttons " : "button ") + text : text;
 }
 
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 }  // namespace pennon

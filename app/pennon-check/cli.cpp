@@ -5,6 +5,7 @@
 
 #include "base/version.h"
 #include "dry_run.h"
+#include "menufile/value_syntax.h"
 #include "platform/language_list.h"
 #include "program_run.h"
 
@@ -26,6 +27,8 @@ constexpr const char* kUsage =
     "                menu file in its language variant where one exists. Without it, every\n"
     "                variant found beside a menu file (vudur.de.pmf) is checked and compared\n"
     "                with the file\n"
+    "  --system SYSTEM  Windows or Linux: check, list and draw what a user of that system gets\n"
+    "                (default: this machine's)\n"
     "  --dry-run     list what each visible button, the exit button and the open command do\n"
     "  --render DIR  draw every menu of the tree as pennon shows it, nothing opened or played,\n"
     "                into DIR: NAME.png (the menu window after its load), NAME-splash.png (when\n"
@@ -48,6 +51,7 @@ struct Arguments {
   std::string menu;
   std::string languageList;  // as given
   std::optional<std::vector<std::string>> languages;
+  OperatingSystem system = kBuiltForSystem;
   std::vector<std::string> files;
 };
 
@@ -62,6 +66,8 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     } else if (a == "--language" && hasValue) {
       parsed.languageList = args[++i];
       parsed.languages = ParseLanguageList(parsed.languageList);
+    } else if (a == "--system" && hasValue && SystemNamed(args[i + 1])) {
+      parsed.system = *SystemNamed(args[++i]);
     } else if (a == "--show") {
       parsed.show = true;
     } else if (a == "--preview") {
@@ -78,6 +84,7 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       error = a == "--root" || a == "--render" ? a + " needs a folder"
               : a == "--language"              ? a + " needs a list of languages"
               : a == "--menu"                  ? a + " needs a menu file"
+              : a == "--system"                ? a + " needs Windows or Linux"
                                                : "unknown option " + a;
       return false;
     } else {
@@ -169,7 +176,7 @@ int RunCheck(const std::vector<std::string>& args, const CheckEnvironment& envir
       return 2;
     }
   }
-  const TreeOptions options{parsed.root, parsed.languages, environment.measure};
+  const TreeOptions options{parsed.root, parsed.languages, environment.measure, parsed.system};
   if (parsed.show || parsed.preview) {
     std::error_code ec;
     const std::string file = parsed.files.front();

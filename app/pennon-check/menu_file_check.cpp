@@ -92,6 +92,8 @@ class FileChecker {
   void OpenCloseCommand(const std::string& command);
   // A command that begins with the kind's prefix in other letter case goes to the shell whole.
   void PrefixInOtherCase(const std::string& command, CommandKind kind);
+  // A Linux command that names a Windows program, which Linux cannot start.
+  void WindowsProgramForLinux(std::optional<OperatingSystem> system, const std::string& command);
   void ExitCommand(const std::string& command);
   // A file the menu names: off the medium or missing is an error, other letter case a warning.
   void NamedFile(const std::string& kind, const std::string& name, const std::string& path);
@@ -268,6 +270,14 @@ void FileChecker::BySyntax(const KeyMatch& m) {
         Warn(Quoted(v) + " is not Centre, Center, Left or Right: the alignment stays as it was");
       }
       break;
+    case KeySyntax::SystemList: {
+      const SystemList list = ReadSystemList(v);
+      for (const std::string& word : list.unknown) {
+        Warn(Quoted(word) + " is not Windows or Linux: it is left out");
+      }
+      if (list.systems.empty()) Warn("names no system: the button shows on every system");
+      break;
+    }
     case KeySyntax::SwitchWithFile:
     case KeySyntax::Text:
     case KeySyntax::FileName:
@@ -333,7 +343,12 @@ void FileChecker::WindowKeyRules(const KeyMatch& m) {
       break;
     case WindowKey::RunOnOpen:
     case WindowKey::RunOnClose:
+    case WindowKey::RunOnOpenWindows:
+    case WindowKey::RunOnOpenLinux:
+    case WindowKey::RunOnCloseWindows:
+    case WindowKey::RunOnCloseLinux:
       OpenCloseCommand(v);
+      WindowsProgramForLinux(CommandSystem(m.windowKey), v);
       break;
     default:
       break;
@@ -352,6 +367,11 @@ void FileChecker::ButtonKeyRules(const KeyMatch& m) {
       } else {
         ButtonCommand(m.button, m.value);
       }
+      break;
+    case ButtonField::WindowsCommand:
+    case ButtonField::LinuxCommand:
+      ButtonCommand(m.button, m.value);
+      WindowsProgramForLinux(CommandSystem(m.field), m.value);
       break;
     default:
       break;
@@ -404,6 +424,14 @@ void FileChecker::OpenCloseCommand(const std::string& command) {
     }
   }
   ReportAll(CheckCommandTarget(disc_, command));
+}
+
+void FileChecker::WindowsProgramForLinux(std::optional<OperatingSystem> system,
+                                         const std::string& command) {
+  const std::string lower = AsciiLower(command);
+  if (system == OperatingSystem::Linux && (lower.ends_with(".exe") || lower.ends_with(".msi"))) {
+    Warn(Quoted(command) + " is a Windows program, and this is the command for Linux");
+  }
 }
 
 void FileChecker::PrefixInOtherCase(const std::string& command, CommandKind kind) {

@@ -195,6 +195,7 @@ void TreeWalk::CheckWindows(std::size_t top) {
 
 TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeOptions& options) {
   TreeReport report;
+  report.system = options.system;
   std::set<std::string> seen;
   std::map<std::string, std::set<std::string>> reachedByRoot;
   for (const std::string& first : menuFiles) {
@@ -204,6 +205,7 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
     const std::string root =
         options.root.empty() ? folder : fs::absolute(options.root, ec).string();
     DiscRunTime disc(folder, root);
+    disc.SetSystem(options.system);
     TreeWalk tree(report, seen, options, disc, folder);
     const std::optional<std::size_t> top = tree.AddTop(first, absolute.string());
     if (!top) continue;

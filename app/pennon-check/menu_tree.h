@@ -8,6 +8,7 @@
 
 #include "caption_measure.h"
 #include "diagnostic.h"
+#include "platform/operating_system.h"
 
 namespace pennon {
 
@@ -20,6 +21,8 @@ struct TreeOptions {
   std::optional<std::vector<std::string>> languages;
   // Measures captions with the window's fonts; empty: captions are not measured.
   MeasureCaption measure;
+  // --system: the system whose commands and buttons the tree is checked, run and drawn for.
+  OperatingSystem system = kBuiltForSystem;
 };
 
 struct TreeFile {
@@ -37,7 +40,8 @@ struct TreeFile {
 
 struct TreeReport {
   std::vector<TreeFile> files;
-  std::vector<Diagnostic> diagnostics;  // file by file, in line order within each
+  std::vector<Diagnostic> diagnostics;       // file by file, in line order within each
+  OperatingSystem system = kBuiltForSystem;  // the system the tree was checked for
 };
 
 // Checks each file and the files its buttons switch to, each once; then the window each of them

@@ -112,6 +112,7 @@ ProgramRun RunProgram(const TreeReport& tree, std::size_t file, std::optional<in
   const Platform platform{ui, disc, shell, sound, mci};
   disc.SetCommandLineTail(std::filesystem::path(first.path).filename().string());
   disc.SetUserLanguages(tree.files[file].languages);
+  disc.SetSystem(tree.system);
   Program program(platform);
   // The splash closes by its timer, as it would after four seconds.
   fakeUi.SetModalLoop([&](const std::function<bool()>& done) {

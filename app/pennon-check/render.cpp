@@ -37,6 +37,7 @@ class MenuRenderer {
     QtRunTime qtRunTime({fs::path(first.path).filename().string()}, paths, first.programFolder);
     RenderRunTime runTime(qtRunTime, first.root, err_, "--render: ");
     runTime.SetUserLanguages(tree_.files[index].languages);
+    runTime.SetSystem(tree_.system);
     QtUi qtUi(runTime, paths);
     // The modal windows of the file's own load and of the about box's opening; those of the
     // loads on the way to it are closed unseen.

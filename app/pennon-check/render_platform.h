@@ -63,11 +63,14 @@ class RenderRunTime final : public ForwardingRunTime {
   // The user's languages a menu of the tree is drawn for, in place of the desktop's: each
   // language variant is drawn from its own file, and the default files from theirs.
   void SetUserLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
+  // The system drawn for, in place of the one pennon-check runs on.
+  void SetSystem(OperatingSystem system) { system_ = system; }
 
   std::string DriveRoot() override { return driveRoot_; }
   std::vector<std::string> UserLanguages() override {
     return languages_ ? *languages_ : ForwardingRunTime::UserLanguages();
   }
+  OperatingSystem System() override { return system_ ? *system_ : ForwardingRunTime::System(); }
   [[noreturn]] void End() override;
   [[noreturn]] void Fail(const RuntimeError& error) override;
 
@@ -79,6 +82,7 @@ class RenderRunTime final : public ForwardingRunTime {
   std::string prefix_;
   bool endIsNormal_;
   std::optional<std::vector<std::string>> languages_;
+  std::optional<OperatingSystem> system_;
 };
 
 }  // namespace pennon

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "menufile/value_syntax.h"
 #include "platform/dispatch.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_script.h"
@@ -19,6 +20,7 @@ int RunSim(const SimOptions& options, std::istream& script, std::ostream& out, s
   fake.runTime.SetCommandLineTail(options.tail);
   fake.runTime.SetUserLanguages(options.languages.value_or(
       LanguageListFromEnvironment().value_or(std::vector<std::string>{})));
+  fake.runTime.SetSystem(options.system);
   for (const auto& [letter, folder] : options.drives) fake.runTime.paths().MapDrive(letter, folder);
   fake.runTime.paths().SetCurrentDirectory(options.cwd);
   fake.ui.SetScreenWidth(options.screenWidth);
@@ -54,6 +56,13 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& options
       options.folder = args[++i];
     } else if (a == "--language" && hasValue) {
       options.languages = ParseLanguageList(args[++i]);
+    } else if (a == "--system" && hasValue) {
+      const std::optional<OperatingSystem> system = SystemNamed(args[++i]);
+      if (!system) {
+        error = "--system needs Windows or Linux";
+        return false;
+      }
+      options.system = *system;
     } else if (a == "--cwd" && hasValue) {
       options.cwd = args[++i];
     } else if (a == "--screen-width" && hasValue) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/operating_system.h"
+
 namespace pennon {
 
 struct SimOptions {
@@ -19,6 +21,8 @@ struct SimOptions {
   std::string tail;                                  // the command-line tail
   // The user's languages (--language); unset: PENNON_LANGUAGE's, else none.
   std::optional<std::vector<std::string>> languages;
+  // The system whose commands the buttons run (--system): this machine's unless told.
+  OperatingSystem system = kBuiltForSystem;
 };
 
 // Prints the trace and the script's `get` lines to `out`, script errors to `err`. Returns the

@@ -54,6 +54,8 @@ class AutoMain : public FormEvents {
   void ApplyButtonKey(const KeyMatch& match);
   void SetMeasure(std::string_view control, Prop prop, double twips);
   void SetFontSize(std::string_view control, std::string_view value);
+  // Hides a command button and its File menu twin, as "visible=False" does.
+  void HideButton(int button);
   void SetColour(std::string_view control, std::string_view value);
   void StartSequence();
 

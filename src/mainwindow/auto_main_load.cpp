@@ -72,6 +72,11 @@ void AutoMain::SetColour(std::string_view control, std::string_view value) {
   form_->SetForeColor(control, static_cast<Colour>(ToLongStrict(value)));
 }
 
+void AutoMain::HideButton(int button) {
+  form_->SetBool(ButtonLabel(button), Prop::Visible, false);
+  form_->SetBool(ButtonMenuItem(button), Prop::Visible, false);
+}
+
 void AutoMain::ApplyButtonKey(const KeyMatch& match) {
   MenuButton& record = settings_.button(match.button);
   const std::string label = ButtonLabel(match.button);
@@ -83,7 +88,18 @@ void AutoMain::ApplyButtonKey(const KeyMatch& match) {
       if (isCommandButton) form_->SetText(ButtonMenuItem(match.button), Prop::Caption, v);
       break;
     case ButtonField::Command:
-      record.command = v;
+      if (!record.commandForSystem) record.command = v;
+      break;
+    case ButtonField::WindowsCommand:
+    case ButtonField::LinuxCommand:
+      if (platform_.runTime.System() == CommandSystem(match.field)) {
+        record.command = v;
+        record.commandForSystem = true;
+      }
+      break;
+    case ButtonField::Systems:
+      if (isCommandButton && !ShownOnSystem(v, platform_.runTime.System()))
+        HideButton(match.button);
       break;
     case ButtonField::Length:
       SetMeasure(label, Prop::Width, Val(v));
@@ -120,10 +136,7 @@ void AutoMain::ApplyButtonKey(const KeyMatch& match) {
       SetFontSize(label, v);
       break;
     case ButtonField::Visible:
-      if (HideSwitchActs(v) && isCommandButton) {
-        form_->SetBool(label, Prop::Visible, false);
-        form_->SetBool(ButtonMenuItem(match.button), Prop::Visible, false);
-      }
+      if (HideSwitchActs(v) && isCommandButton) HideButton(match.button);
       break;
     case ButtonField::ExitOnClick:
       if (ExitFlagIsTrue(v)) record.exitonclick = true;
@@ -181,6 +194,10 @@ void AutoMain::ApplyWindowKey(const KeyMatch& match) {
     case WindowKey::RunOnClose:
     case WindowKey::RunOnOpenTerminal:
     case WindowKey::RunOnCloseTerminal:
+    case WindowKey::RunOnOpenWindows:
+    case WindowKey::RunOnOpenLinux:
+    case WindowKey::RunOnCloseWindows:
+    case WindowKey::RunOnCloseLinux:
       ApplyOpenCloseKey(key, v);
       break;
     case WindowKey::SplashHeight:
@@ -343,14 +360,30 @@ void AutoMain::ApplyStartKey(WindowKey key, const std::string& v) {
   }
 }
 
-// The commands run as the window opens and as the program closes.
+// The commands run as the window opens and as the program closes: the running system's own
+// before the plain one, wherever either stands.
 void AutoMain::ApplyOpenCloseKey(WindowKey key, const std::string& v) {
+  const OperatingSystem system = platform_.runTime.System();
   switch (key) {
     case WindowKey::RunOnOpen:
-      settings_.RunOnOpen = v;
+      if (!settings_.RunOnOpenForSystem) settings_.RunOnOpen = v;
       break;
     case WindowKey::RunOnClose:
-      settings_.RunOnClose = v;
+      if (!settings_.RunOnCloseForSystem) settings_.RunOnClose = v;
+      break;
+    case WindowKey::RunOnOpenWindows:
+    case WindowKey::RunOnOpenLinux:
+      if (system == CommandSystem(key)) {
+        settings_.RunOnOpen = v;
+        settings_.RunOnOpenForSystem = true;
+      }
+      break;
+    case WindowKey::RunOnCloseWindows:
+    case WindowKey::RunOnCloseLinux:
+      if (system == CommandSystem(key)) {
+        settings_.RunOnClose = v;
+        settings_.RunOnCloseForSystem = true;
+      }
       break;
     case WindowKey::RunOnOpenTerminal:
       settings_.RunOnOpenTerminal = SwitchIsTrue(v);

@@ -16,6 +16,8 @@ void AutoMainSettings::ResetForLoad() {
   HighLight = false;
   PlaySound = true;
   hover.HighlightShown = false;
+  RunOnOpenForSystem = false;
+  RunOnCloseForSystem = false;
 }
 
 }  // namespace pennon

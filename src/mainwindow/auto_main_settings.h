@@ -18,6 +18,9 @@ struct MenuButton {
   std::string command;  // not reset by a load
   bool exitonclick = false;
   bool terminal = false;  // the command's program runs in the desktop's terminal; kept as command
+  // This load gave the running system's own command, which goes before the plain one wherever
+  // either stands in the file.
+  bool commandForSystem = false;
 };
 
 // The flags that make hover feedback happen once per visit.
@@ -45,6 +48,9 @@ struct AutoMainSettings {
   std::string RunOnClose;
   bool RunOnOpenTerminal = false;
   bool RunOnCloseTerminal = false;
+  // As MenuButton::commandForSystem, for RunOnOpen and RunOnClose.
+  bool RunOnOpenForSystem = false;
+  bool RunOnCloseForSystem = false;
 
   MenuButton& button(int n) { return buttons[static_cast<std::size_t>(n)]; }
   const MenuButton& button(int n) const { return buttons[static_cast<std::size_t>(n)]; }

@@ -61,6 +61,10 @@ constexpr std::array kWindowKeys = {
     WindowKeyInfo{WindowKey::MakerWeb, "MakerWeb=", KeySyntax::Text},
     WindowKeyInfo{WindowKey::RunOnOpenTerminal, "RunOnOpen.terminal=", KeySyntax::Switch},
     WindowKeyInfo{WindowKey::RunOnCloseTerminal, "RunOnClose.terminal=", KeySyntax::Switch},
+    WindowKeyInfo{WindowKey::RunOnOpenWindows, "RunOnOpen.windows=", KeySyntax::Command},
+    WindowKeyInfo{WindowKey::RunOnOpenLinux, "RunOnOpen.linux=", KeySyntax::Command},
+    WindowKeyInfo{WindowKey::RunOnCloseWindows, "RunOnClose.windows=", KeySyntax::Command},
+    WindowKeyInfo{WindowKey::RunOnCloseLinux, "RunOnClose.linux=", KeySyntax::Command},
 };
 
 struct ButtonFieldInfo {
@@ -87,6 +91,9 @@ constexpr std::array kButtonFields = {
     ButtonFieldInfo{ButtonField::Visible, "visible", KeySyntax::HideSwitch},
     ButtonFieldInfo{ButtonField::ExitOnClick, "exitonclick", KeySyntax::ExitFlag},
     ButtonFieldInfo{ButtonField::Terminal, "terminal", KeySyntax::Switch},
+    ButtonFieldInfo{ButtonField::WindowsCommand, "windows", KeySyntax::Command},
+    ButtonFieldInfo{ButtonField::LinuxCommand, "linux", KeySyntax::Command},
+    ButtonFieldInfo{ButtonField::Systems, "systems", KeySyntax::SystemList},
 };
 
 // Both tables are indexed by their enumeration.
@@ -160,13 +167,33 @@ std::string_view WindowKeyText(WindowKey key) {
 
 std::string ButtonKeyText(int button, ButtonField field) {
   if (button < 1 || button > kButtonCount) return {};
-  // The exit button cannot be hidden, and its command is Exit or ExitConfirm, never a program.
-  if (button == kExitButton && (field == ButtonField::Visible || field == ButtonField::Terminal)) {
+  // The exit button cannot be hidden, and its command is Exit or ExitConfirm, never a program:
+  // the same on every system.
+  if (button == kExitButton &&
+      (field == ButtonField::Visible || field == ButtonField::Terminal ||
+       field == ButtonField::WindowsCommand || field == ButtonField::LinuxCommand ||
+       field == ButtonField::Systems)) {
     return {};
   }
   const std::string prefix =
       button == kExitButton ? "ExitButton1." : "CommandButton" + std::to_string(button) + ".";
   return prefix + std::string(kButtonFields[static_cast<std::size_t>(field)].suffix) + "=";
+}
+
+std::optional<OperatingSystem> CommandSystem(ButtonField field) {
+  if (field == ButtonField::WindowsCommand) return OperatingSystem::Windows;
+  if (field == ButtonField::LinuxCommand) return OperatingSystem::Linux;
+  return std::nullopt;
+}
+
+std::optional<OperatingSystem> CommandSystem(WindowKey key) {
+  if (key == WindowKey::RunOnOpenWindows || key == WindowKey::RunOnCloseWindows) {
+    return OperatingSystem::Windows;
+  }
+  if (key == WindowKey::RunOnOpenLinux || key == WindowKey::RunOnCloseLinux) {
+    return OperatingSystem::Linux;
+  }
+  return std::nullopt;
 }
 
 bool KeyMatches(std::string_view item, std::string_view key) {

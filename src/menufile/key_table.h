@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/operating_system.h"
+
 namespace pennon {
 
 enum class KeySyntax {
@@ -21,6 +23,7 @@ enum class KeySyntax {
   TitleWidth,   // "Auto" or a number
   AlignWord,    // "Centre", "Center", "Left", "Right"
   HavePicture,  // the item ends with "True"
+  SystemList,   // system names separated by spaces, in any letter case
 };
 
 // Keys that are not button keys, several a line as they belong together.
@@ -32,18 +35,20 @@ enum class WindowKey {
   PlayIntroMovie, MovieTop, MovieLeft, UnderLine, HighLight, PlaySound, RunOnOpen, RunOnClose,
   SplashHeight, SplashWidth, SplashTextHeight, SplashTextWidth, SplashTextTop, SplashTextLeft,
   SplashPic, SplashText, Maker, MakerURL, MakerWeb, RunOnOpenTerminal, RunOnCloseTerminal,
+  RunOnOpenWindows, RunOnOpenLinux, RunOnCloseWindows, RunOnCloseLinux,
 };
 
 // The suffixes of button keys.
 enum class ButtonField {
   Caption, Command, Length, Height, Left, Top, Color, HighColor, OverSound, ClickSound,
-  ToolTip, FontFace, FontSize, Visible, ExitOnClick, Terminal,
+  ToolTip, FontFace, FontSize, Visible, ExitOnClick, Terminal, WindowsCommand, LinuxCommand,
+  Systems,
 };
 // clang-format on
 
 // The last of each enumeration, for those that list every key.
-inline constexpr WindowKey kLastWindowKey = WindowKey::RunOnCloseTerminal;
-inline constexpr ButtonField kLastButtonField = ButtonField::Terminal;
+inline constexpr WindowKey kLastWindowKey = WindowKey::RunOnCloseLinux;
+inline constexpr ButtonField kLastButtonField = ButtonField::Systems;
 
 // Buttons 1 to 12 are the command buttons; 13 is the exit button.
 inline constexpr int kCommandButtonCount = 12;
@@ -64,9 +69,14 @@ struct KeyMatch {
 std::optional<KeyMatch> MatchKey(std::string_view item);
 
 std::string_view WindowKeyText(WindowKey key);
-// "CommandButton7.caption=", "ExitButton1.command=", ...; empty for the exit button's "visible" and
-// "terminal".
+// "CommandButton7.caption=", "ExitButton1.command=", ...; empty for the exit button's "visible",
+// "terminal", "windows", "linux" and "systems".
 std::string ButtonKeyText(int button, ButtonField field);
+
+// The system that a command key is for: the ".windows" and ".linux" keys name one, any other
+// key none.
+std::optional<OperatingSystem> CommandSystem(ButtonField field);
+std::optional<OperatingSystem> CommandSystem(WindowKey key);
 
 // The key matching rules for one known key.
 bool KeyMatches(std::string_view item, std::string_view key);

@@ -1,5 +1,7 @@
 #include "menufile/utf8_text.h"
 
+#include <cctype>
+
 namespace pennon {
 
 namespace {
@@ -57,6 +59,12 @@ std::string RightChars(std::string_view text, std::size_t n) {
 std::string MidChars(std::string_view text, std::size_t start) {
   if (start <= 1) return std::string(text);
   return std::string(text.substr(OffsetOfChar(text, start - 1)));
+}
+
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
 }  // namespace pennon

@@ -15,4 +15,7 @@ std::string RightChars(std::string_view text, std::size_t n);
 // From character `start` (counted from 1) to the end; empty when start is past the end.
 std::string MidChars(std::string_view text, std::size_t start);
 
+// The text with ASCII letters in lower case.
+std::string AsciiLower(std::string_view text);
+
 }  // namespace pennon

@@ -1,5 +1,7 @@
 #include "menufile/value_syntax.h"
 
+#include <algorithm>
+
 #include "menufile/utf8_text.h"
 
 namespace pennon {
@@ -42,6 +44,40 @@ std::optional<Alignment> AlignWord(std::string_view value) {
   if (value == "Centre" || value == "Center") return Alignment::Center;
   if (value == "Left") return Alignment::Left;
   if (value == "Right") return Alignment::Right;
+  return std::nullopt;
+}
+
+SystemList ReadSystemList(std::string_view value) {
+  SystemList list;
+  std::size_t at = 0;
+  while (at < value.size()) {
+    const std::size_t end = std::min(value.find(' ', at), value.size());
+    const std::string_view word = value.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    const std::optional<OperatingSystem> named = SystemNamed(word);
+    if (!named) {
+      list.unknown.emplace_back(word);
+    } else if (std::ranges::find(list.systems, *named) == list.systems.end()) {
+      list.systems.push_back(*named);
+    }
+  }
+  return list;
+}
+
+bool ShownOnSystem(std::string_view value, OperatingSystem system) {
+  const std::vector<OperatingSystem> systems = ReadSystemList(value).systems;
+  return systems.empty() || std::ranges::find(systems, system) != systems.end();
+}
+
+std::string_view SystemName(OperatingSystem system) {
+  return system == OperatingSystem::Windows ? "Windows" : "Linux";
+}
+
+std::optional<OperatingSystem> SystemNamed(std::string_view word) {
+  for (const OperatingSystem system : {OperatingSystem::Windows, OperatingSystem::Linux}) {
+    if (AsciiLower(word) == AsciiLower(SystemName(system))) return system;
+  }
   return std::nullopt;
 }
 

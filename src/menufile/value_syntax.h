@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/design.h"
+#include "platform/operating_system.h"
 
 namespace pennon {
 
@@ -24,6 +26,21 @@ bool TitleWidthIsAuto(std::string_view value);
 bool HavePictureIsTrue(std::string_view value);
 // The banner's alignment word: "Centre" or "Center", "Left", "Right", exactly; other text none.
 std::optional<Alignment> AlignWord(std::string_view value);
+
+// A button's list of systems ("Windows Linux"): names separated by spaces, in any letter case.
+// The systems it names, each once, and the words that name none.
+struct SystemList {
+  std::vector<OperatingSystem> systems;
+  std::vector<std::string> unknown;
+};
+SystemList ReadSystemList(std::string_view value);
+// Whether a button with this list shows on `system`: a list that names no system it knows
+// restricts nothing.
+bool ShownOnSystem(std::string_view value, OperatingSystem system);
+// "Windows", "Linux".
+std::string_view SystemName(OperatingSystem system);
+// The system a word names, in any letter case.
+std::optional<OperatingSystem> SystemNamed(std::string_view word);
 
 // The menu window's caption from Title=: a title that begins with "Quillmark" stands as written;
 // any other is cut to its first kTitleCaptionChars characters and followed by kTitleCaptionSuffix.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/operating_system.h"
 #include "platform/runtime_error.h"
 
 namespace pennon {
@@ -50,6 +51,9 @@ class RunTime {
   // The user's preferred interface languages as tags ("de-AT"), most preferred first: the list
   // PENNON_LANGUAGE gives, else the desktop's; empty when neither names one.
   virtual std::vector<std::string> UserLanguages() = 0;
+  // The system whose commands the menu's buttons run: the one the program runs on, or the one a
+  // checker or simulator assumes.
+  virtual OperatingSystem System() = 0;
   // The existence test of a file with normal attributes.
   virtual bool FileExists(const std::string& path) = 0;
   // The whole content of a file opened for input on channel 1; raises error 53 when it cannot
@@ -125,6 +129,7 @@ struct Platform {
   std::string ProgramFolder() override;                        \
   std::string DriveRoot() override;                            \
   std::vector<std::string> UserLanguages() override;           \
+  OperatingSystem System() override;                           \
   bool FileExists(const std::string& path) override;           \
   std::string ReadInputFile(const std::string& path) override; \
   void DoEvents() override;                                    \

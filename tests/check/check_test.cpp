@@ -159,6 +159,20 @@ const std::vector<Case> kCases = {
       "to the shell [RunOnOpen=]",
       "vudur.pmf:5:1: error: file 'SETFILE=b.pmf' is missing (looked for $/SETFILE=b.pmf) "
       "[RunOnOpen=]"}},
+    {"commands per system and the systems a button shows on",
+     "CommandButton1.linux=path+\\setup.exe\r\nCommandButton1.windows=path+\\setup.exe\r\n"
+     "CommandButton2.systems=Windows Mac\r\nCommandButton3.systems=\r\n"
+     "RunOnClose.linux=path+\\gone.sh\r\nCommandButton4.systems=linux windows\r\n" +
+         kExit,
+     {{"setup.exe", "MZ"}},
+     {"vudur.pmf:1:1: warning: 'path+\\setup.exe' is a Windows program, and this is the command "
+      "for Linux [CommandButton1.linux=]",
+      "vudur.pmf:3:1: warning: 'Mac' is not Windows or Linux: it is left out "
+      "[CommandButton2.systems=]",
+      "vudur.pmf:4:1: warning: names no system: the button shows on every system "
+      "[CommandButton3.systems=]",
+      "vudur.pmf:5:1: error: file 'path+\\gone.sh' is missing (looked for $/gone.sh) "
+      "[RunOnClose.linux=]"}},
     {"files named by commands, sounds and the movie",
      "CommandButton1.command=path+\\docs\\a.txt\r\nCommandButton2.command=path+\\DOCS\\A.TXT\r\n"
      "CommandButton3.command=root+\\setup.exe\r\nCommandButton4.command=path+\\gone.txt\r\n"
@@ -493,6 +507,36 @@ TEST(DryRun, SaysWhereRootPlusStartsWhenPennonRunsFromTheFolderChecked) {
                                "  button 2 \"Tools\": opens " +
                                folder + "/disc/tools.exe\n";
   EXPECT_NE(result.out.find(expected), std::string::npos) << result.out;
+}
+
+// --system: the buttons that a user of each system sees, and what they do there.
+TEST(DryRun, ListsWhatAUserOfTheSystemAskedForSees) {
+  std::string menu =
+      "CommandButton1.caption=Install\r\nCommandButton1.windows=path+\\setup.exe\r\n"
+      "CommandButton1.linux=path+\\install.sh\r\n"
+      "CommandButton2.caption=Driver\r\nCommandButton2.command=path+\\driver.exe\r\n"
+      "CommandButton2.systems=Windows\r\nExitButton1.command=Exit\r\n";
+  for (int b = 3; b <= 12; ++b) menu += "CommandButton" + std::to_string(b) + ".visible=False\r\n";
+  Disc disc({{"vudur.pmf", menu},
+             {"setup.exe", "MZ"},
+             {"install.sh", "#!/bin/sh\n"},
+             {"driver.exe", "MZ"}});
+  const std::string folder = disc.root();
+  const struct {
+    const char* system;
+    std::string buttons;
+  } cases[] = {
+      {"Windows", "  button 1 \"Install\": opens " + folder +
+                      "/setup.exe\n  button 2 \"Driver\": opens " + folder + "/driver.exe\n"},
+      {"linux", "  button 1 \"Install\": opens " + folder + "/install.sh\n  exit"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Check(disc, {"--system", c.system, "--dry-run", "vudur.pmf"});
+    EXPECT_NE(result.out.find(c.buttons), std::string::npos) << c.system << "\n" << result.out;
+  }
+  const Result bad = Check(disc, {"--system", "Mac", "vudur.pmf"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("--system needs Windows or Linux"), std::string::npos) << bad.err;
 }
 
 // Each variant found beside a file of the tree is checked, and compared with the file: a button

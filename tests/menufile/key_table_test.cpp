@@ -85,6 +85,10 @@ TEST(KeyTable, WindowKeysMatchWithTheirSyntax) {
        "http://acme.example/"},
       {"RunOnOpen.terminal=True", WindowKey::RunOnOpenTerminal, KeySyntax::Switch, "True"},
       {"RunOnClose.terminal=False", WindowKey::RunOnCloseTerminal, KeySyntax::Switch, "False"},
+      {"RunOnOpen.windows=a.exe", WindowKey::RunOnOpenWindows, KeySyntax::Command, "a.exe"},
+      {"RunOnOpen.linux=a.sh", WindowKey::RunOnOpenLinux, KeySyntax::Command, "a.sh"},
+      {"RunOnClose.windows=b.exe", WindowKey::RunOnCloseWindows, KeySyntax::Command, "b.exe"},
+      {"RunOnClose.linux=b.sh", WindowKey::RunOnCloseLinux, KeySyntax::Command, "b.sh"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -131,6 +135,12 @@ TEST(KeyTable, ButtonKeysMatchWithTheirSyntax) {
       {"ExitButton1.exitonclick=trueX", kExitButton, ButtonField::ExitOnClick, KeySyntax::ExitFlag,
        "trueX"},
       {"CommandButton9.terminal=True", 9, ButtonField::Terminal, KeySyntax::Switch, "True"},
+      {"CommandButton2.windows=path+\\setup.exe", 2, ButtonField::WindowsCommand,
+       KeySyntax::Command, "path+\\setup.exe"},
+      {"CommandButton2.linux=path+\\setup.sh", 2, ButtonField::LinuxCommand, KeySyntax::Command,
+       "path+\\setup.sh"},
+      {"CommandButton12.systems=Windows Linux", 12, ButtonField::Systems, KeySyntax::SystemList,
+       "Windows Linux"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -169,6 +179,9 @@ TEST(KeyTable, OtherItemsMatchNoKey) {
            "RunOnOpen.Terminal=True",
            "ExitButton1.terminal=True",
            "CommandButton1.Terminal=True",
+           "ExitButton1.windows=Exit",
+           "ExitButton1.systems=Windows",
+           "CommandButton1.Windows=a.exe",
        }) {
     SCOPED_TRACE(item);
     EXPECT_FALSE(MatchKey(item).has_value());
@@ -177,9 +190,9 @@ TEST(KeyTable, OtherItemsMatchNoKey) {
 
 TEST(KeyTable, EveryKeyIsInTheTableAndNoneBeginsAnother) {
   const std::vector<std::string> keys = AllKeys();
-  // 41 window keys, 16 for each command button, 14 for the exit button (it has no "visible" and
-  // no "terminal").
-  EXPECT_EQ(keys.size(), 41u + 12u * 16u + 14u);
+  // 45 window keys, 19 for each command button, 14 for the exit button (it has no "visible",
+  // "terminal", "windows", "linux" or "systems").
+  EXPECT_EQ(keys.size(), 45u + 12u * 19u + 14u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);

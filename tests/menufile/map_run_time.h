@@ -18,6 +18,7 @@ class MapRunTime : public RunTime {
   std::string ProgramFolder() override { return "D:\\menu"; }
   std::string DriveRoot() override { return "D:\\"; }
   std::vector<std::string> UserLanguages() override { return {}; }
+  OperatingSystem System() override { return kBuiltForSystem; }
   bool FileExists(const std::string& path) override { return files.contains(path); }
   std::string ReadInputFile(const std::string& path) override {
     const auto found = files.find(path);

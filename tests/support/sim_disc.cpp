@@ -37,6 +37,7 @@ SimResult SimDisc::Run(const std::string& script, const std::string& tail,
   options.drives.emplace_back('D', root_.string());
   options.cwd = (root_ / "menu").string();
   options.tail = tail;
+  options.system = system_;
   std::istringstream in(script);
   std::ostringstream out, err;
   SimResult result;

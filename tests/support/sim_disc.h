@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/operating_system.h"
+
 namespace pennon::test {
 
 struct SimResult {
@@ -23,6 +25,8 @@ class SimDisc {
   // Writes a file below the drive's root ("menu\\vudur.pmf" or "menu/vudur.pmf").
   void Write(const std::string& path, const std::string& content);
   const std::filesystem::path& root() const { return root_; }
+  // The system the runs assume (pennon-sim's --system).
+  void SetSystem(OperatingSystem system) { system_ = system; }
 
   // Runs the program from folder D:\menu (or `folder`) with a command-line tail and a script.
   SimResult Run(const std::string& script, const std::string& tail = "",
@@ -30,6 +34,7 @@ class SimDisc {
 
  private:
   std::filesystem::path root_;
+  OperatingSystem system_ = kBuiltForSystem;
 };
 
 // The lines of a run's output that begin with `prefix`, joined with newlines.

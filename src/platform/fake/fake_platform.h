@@ -76,12 +76,14 @@ class FakeRunTime : public RunTime {
   // The languages stand for the desktop's and PENNON_LANGUAGE's together: the fake reads no
   // environment.
   void SetUserLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
+  void SetSystem(OperatingSystem system) { system_ = system; }
   PathMapper& paths() { return paths_; }
 
   std::string CommandLineTail() override { return tail_; }
   std::string ProgramFolder() override { return folder_; }
   std::string DriveRoot() override;
   std::vector<std::string> UserLanguages() override { return languages_; }
+  OperatingSystem System() override { return system_; }
   bool FileExists(const std::string& path) override;
   std::string ReadInputFile(const std::string& path) override;
   void DoEvents() override {}
@@ -92,6 +94,7 @@ class FakeRunTime : public RunTime {
   std::string tail_;
   std::string folder_;
   std::vector<std::string> languages_;
+  OperatingSystem system_ = kBuiltForSystem;
   PathMapper paths_;
 };
 

@@ -49,6 +49,10 @@ std::string QtRunTime::DriveRoot() {
   return MediumRootOf(ProgramFolder());
 }
 
+OperatingSystem QtRunTime::System() {
+  return OperatingSystem::Linux;
+}
+
 std::vector<std::string> QtRunTime::UserLanguages() {
   if (std::optional<std::vector<std::string>> setting = LanguageListFromEnvironment()) {
     return *setting;

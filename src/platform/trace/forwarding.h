@@ -70,6 +70,7 @@ class ForwardingRunTime : public RunTime {
   std::string ProgramFolder() override { return inner_.ProgramFolder(); }
   std::string DriveRoot() override { return inner_.DriveRoot(); }
   std::vector<std::string> UserLanguages() override { return inner_.UserLanguages(); }
+  OperatingSystem System() override { return inner_.System(); }
   bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
   std::string ReadInputFile(const std::string& path) override { return inner_.ReadInputFile(path); }
   void DoEvents() override { inner_.DoEvents(); }

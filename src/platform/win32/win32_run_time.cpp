@@ -72,6 +72,10 @@ std::string Win32RunTime::DriveRoot() {
   return ProgramFolder().substr(0, 3);
 }
 
+OperatingSystem Win32RunTime::System() {
+  return OperatingSystem::Windows;
+}
+
 std::vector<std::string> Win32RunTime::UserLanguages() {
   if (std::optional<std::vector<std::string>> setting = LanguageListFromEnvironment()) {
     return *setting;
