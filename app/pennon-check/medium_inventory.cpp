@@ -17,9 +17,9 @@ std::string Separator() {
 
 // The names at the root that belong to the program rather than to the menus, in lower case.
 std::set<std::string> ProgramFiles(const fs::path& root) {
-  std::set<std::string> names = {"autorun",    "autorun.inf",  "autorun.sh",       "pennon",
-                                 "pennon.exe", "pennon-check", "pennon-check.exe", "qt.conf",
-                                 "lib",        "plugins"};
+  std::set<std::string> names = {"autorun",          "autorun.inf",  "autorun.sh",   "pennon",
+                                 "pennon.exe",       "pennon64.exe", "pennon-check", "qt.conf",
+                                 "pennon-check.exe", "lib",          "plugins"};
   std::ifstream inf(root / "autorun.inf");
   for (std::string line; std::getline(inf, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
