@@ -9,6 +9,7 @@
 #include "key_suggestion.h"
 #include "medium_reference.h"
 #include "menufile/command_syntax.h"
+#include "menufile/conditions.h"
 #include "menufile/conversions.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
@@ -278,6 +279,12 @@ void FileChecker::BySyntax(const KeyMatch& m) {
       if (list.systems.empty()) Warn("names no system: the button shows on every system");
       break;
     }
+    case KeySyntax::Conditions:
+      for (const ConditionError& error : ReadConditions(v).errors) {
+        Fail("condition " + Quoted(error.term) + " cannot be read (" + error.why +
+             "): the button never shows");
+      }
+      break;
     case KeySyntax::SwitchWithFile:
     case KeySyntax::Text:
     case KeySyntax::FileName:

@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pennon-sim [--folder TEXT] [--drive X:=DIR]... [--cwd DIR] [--screen-width TWIPS]\n"
-    "                  [--language LIST] [--system Windows|Linux] [TAIL...] < SCRIPT\n"
+    "                  [--language LIST] [--system Windows|Linux] [--os-version VERSION]\n"
+    "                  [--distribution ID] [--arch NAME] [--program NAME]...\n"
+    "                  [--product NAME=VERSION]... [TAIL...] < SCRIPT\n"
     "       pennon-sim --list-controls | --help | --version\n"
     "Runs pennon on the recording backend, driven by the script on standard input, and prints\n"
     "the trace. --list-controls prints the windows, controls and menu items a script can name.\n"

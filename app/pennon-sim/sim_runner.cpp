@@ -21,6 +21,9 @@ int RunSim(const SimOptions& options, std::istream& script, std::ostream& out, s
   fake.runTime.SetUserLanguages(options.languages.value_or(
       LanguageListFromEnvironment().value_or(std::vector<std::string>{})));
   fake.runTime.SetSystem(options.system);
+  fake.runTime.SetMachine(options.machine);
+  for (const std::string& program : options.programs) fake.runTime.AddProgram(program);
+  for (const auto& [name, version] : options.products) fake.runTime.AddProduct(name, version);
   for (const auto& [letter, folder] : options.drives) fake.runTime.paths().MapDrive(letter, folder);
   fake.runTime.paths().SetCurrentDirectory(options.cwd);
   fake.ui.SetScreenWidth(options.screenWidth);
@@ -63,6 +66,22 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& options
         return false;
       }
       options.system = *system;
+    } else if (a == "--os-version" && hasValue) {
+      options.machine.version = args[++i];
+    } else if (a == "--distribution" && hasValue) {
+      options.machine.distribution = args[++i];
+    } else if (a == "--arch" && hasValue) {
+      options.machine.arch = args[++i];
+    } else if (a == "--program" && hasValue) {
+      options.programs.push_back(args[++i]);
+    } else if (a == "--product" && hasValue) {
+      const std::string& product = args[++i];
+      const std::size_t equals = product.rfind('=');
+      if (equals == std::string::npos || equals == 0) {
+        error = "--product needs NAME=VERSION (the version may be empty)";
+        return false;
+      }
+      options.products.emplace_back(product.substr(0, equals), product.substr(equals + 1));
     } else if (a == "--cwd" && hasValue) {
       options.cwd = args[++i];
     } else if (a == "--screen-width" && hasValue) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/machine_facts.h"
 #include "platform/operating_system.h"
 
 namespace pennon {
@@ -23,6 +24,12 @@ struct SimOptions {
   std::optional<std::vector<std::string>> languages;
   // The system whose commands the buttons run (--system): this machine's unless told.
   OperatingSystem system = kBuiltForSystem;
+  // What the buttons' conditions find on the machine: its version (--os-version), distribution
+  // (--distribution) and processor (--arch), the programs on its search path (--program) and
+  // its installed products (--product NAME=VERSION). Its files are those of the drives.
+  MachineFacts machine;
+  std::vector<std::string> programs;
+  std::vector<std::pair<std::string, std::string>> products;
 };
 
 // Prints the trace and the script's `get` lines to `out`, script errors to `err`. Returns the

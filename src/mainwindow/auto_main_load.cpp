@@ -7,6 +7,7 @@
 #include "base/product.h"
 #include "mainwindow/auto_main.h"
 #include "mainwindow/auto_main_design.h"
+#include "mainwindow/machine_conditions.h"
 #include "menufile/conversions.h"
 #include "menufile/menu_item_reader.h"
 #include "menufile/value_syntax.h"
@@ -98,8 +99,14 @@ void AutoMain::ApplyButtonKey(const KeyMatch& match) {
       }
       break;
     case ButtonField::Systems:
-      if (isCommandButton && !ShownOnSystem(v, platform_.runTime.System()))
+      if (isCommandButton && !ShownOnSystem(v, platform_.runTime.System())) {
         HideButton(match.button);
+      }
+      break;
+    case ButtonField::Needs:
+      if (isCommandButton && !ConditionsHold(ReadConditions(v), platform_.runTime)) {
+        HideButton(match.button);
+      }
       break;
     case ButtonField::Length:
       SetMeasure(label, Prop::Width, Val(v));

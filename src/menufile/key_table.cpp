@@ -94,6 +94,7 @@ constexpr std::array kButtonFields = {
     ButtonFieldInfo{ButtonField::WindowsCommand, "windows", KeySyntax::Command},
     ButtonFieldInfo{ButtonField::LinuxCommand, "linux", KeySyntax::Command},
     ButtonFieldInfo{ButtonField::Systems, "systems", KeySyntax::SystemList},
+    ButtonFieldInfo{ButtonField::Needs, "needs", KeySyntax::Conditions},
 };
 
 // Both tables are indexed by their enumeration.
@@ -172,7 +173,7 @@ std::string ButtonKeyText(int button, ButtonField field) {
   if (button == kExitButton &&
       (field == ButtonField::Visible || field == ButtonField::Terminal ||
        field == ButtonField::WindowsCommand || field == ButtonField::LinuxCommand ||
-       field == ButtonField::Systems)) {
+       field == ButtonField::Systems || field == ButtonField::Needs)) {
     return {};
   }
   const std::string prefix =

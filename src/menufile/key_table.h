@@ -24,6 +24,7 @@ enum class KeySyntax {
   AlignWord,    // "Centre", "Center", "Left", "Right"
   HavePicture,  // the item ends with "True"
   SystemList,   // system names separated by spaces, in any letter case
+  Conditions,   // conditions on the machine separated by ";" (menufile/conditions.h)
 };
 
 // Keys that are not button keys, several a line as they belong together.
@@ -42,13 +43,13 @@ enum class WindowKey {
 enum class ButtonField {
   Caption, Command, Length, Height, Left, Top, Color, HighColor, OverSound, ClickSound,
   ToolTip, FontFace, FontSize, Visible, ExitOnClick, Terminal, WindowsCommand, LinuxCommand,
-  Systems,
+  Systems, Needs,
 };
 // clang-format on
 
 // The last of each enumeration, for those that list every key.
 inline constexpr WindowKey kLastWindowKey = WindowKey::RunOnCloseLinux;
-inline constexpr ButtonField kLastButtonField = ButtonField::Systems;
+inline constexpr ButtonField kLastButtonField = ButtonField::Needs;
 
 // Buttons 1 to 12 are the command buttons; 13 is the exit button.
 inline constexpr int kCommandButtonCount = 12;
@@ -70,7 +71,7 @@ std::optional<KeyMatch> MatchKey(std::string_view item);
 
 std::string_view WindowKeyText(WindowKey key);
 // "CommandButton7.caption=", "ExitButton1.command=", ...; empty for the exit button's "visible",
-// "terminal", "windows", "linux" and "systems".
+// "terminal", "windows", "linux", "systems" and "needs".
 std::string ButtonKeyText(int button, ButtonField field);
 
 // The system that a command key is for: the ".windows" and ".linux" keys name one, any other

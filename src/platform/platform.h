@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/machine_facts.h"
 #include "platform/operating_system.h"
 #include "platform/runtime_error.h"
 
@@ -54,6 +55,18 @@ class RunTime {
   // The system whose commands the menu's buttons run: the one the program runs on, or the one a
   // checker or simulator assumes.
   virtual OperatingSystem System() = 0;
+  // What a button's conditions ask of the machine, answered without starting any program: the
+  // system's version and the machine's processor (of the machine, not of this program: a 32-bit
+  // program on 64-bit Windows answers x64);
+  virtual MachineFacts Machine() = 0;
+  // whether a file or folder exists, after the system's variables are expanded (%ProgramFiles%
+  // on Windows; ~ and $HOME on Linux) and the path is mapped as every path of the program;
+  virtual bool PathExists(const std::string& path) = 0;
+  // whether a program of this name lies on the search path;
+  virtual bool ProgramOnSearchPath(const std::string& name) = 0;
+  // the version of an installed product of this name (Windows' uninstall entries, 64 and 32-bit,
+  // for the machine and the user), empty when it gives none; nothing when it is not installed.
+  virtual std::optional<std::string> InstalledProduct(const std::string& name) = 0;
   // The existence test of a file with normal attributes.
   virtual bool FileExists(const std::string& path) = 0;
   // The whole content of a file opened for input on channel 1; raises error 53 when it cannot
@@ -124,14 +137,18 @@ struct Platform {
 
 // Declares every method of RunTime in a backend's run time, so that a method added to the
 // interface is declared in one place.
-#define PENNON_RUN_TIME_OVERRIDES                              \
-  std::string CommandLineTail() override;                      \
-  std::string ProgramFolder() override;                        \
-  std::string DriveRoot() override;                            \
-  std::vector<std::string> UserLanguages() override;           \
-  OperatingSystem System() override;                           \
-  bool FileExists(const std::string& path) override;           \
-  std::string ReadInputFile(const std::string& path) override; \
-  void DoEvents() override;                                    \
-  [[noreturn]] void End() override;                            \
+#define PENNON_RUN_TIME_OVERRIDES                                                \
+  std::string CommandLineTail() override;                                        \
+  std::string ProgramFolder() override;                                          \
+  std::string DriveRoot() override;                                              \
+  std::vector<std::string> UserLanguages() override;                             \
+  OperatingSystem System() override;                                             \
+  MachineFacts Machine() override;                                               \
+  bool PathExists(const std::string& path) override;                             \
+  bool ProgramOnSearchPath(const std::string& name) override;                    \
+  std::optional<std::string> InstalledProduct(const std::string& name) override; \
+  bool FileExists(const std::string& path) override;                             \
+  std::string ReadInputFile(const std::string& path) override;                   \
+  void DoEvents() override;                                                      \
+  [[noreturn]] void End() override;                                              \
   [[noreturn]] void Fail(const RuntimeError& error) override;

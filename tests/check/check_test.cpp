@@ -159,10 +159,12 @@ const std::vector<Case> kCases = {
       "to the shell [RunOnOpen=]",
       "vudur.pmf:5:1: error: file 'SETFILE=b.pmf' is missing (looked for $/SETFILE=b.pmf) "
       "[RunOnOpen=]"}},
-    {"commands per system and the systems a button shows on",
+    {"commands per system, the systems a button shows on and its conditions",
      "CommandButton1.linux=path+\\setup.exe\r\nCommandButton1.windows=path+\\setup.exe\r\n"
      "CommandButton2.systems=Windows Mac\r\nCommandButton3.systems=\r\n"
-     "RunOnClose.linux=path+\\gone.sh\r\nCommandButton4.systems=linux windows\r\n" +
+     "RunOnClose.linux=path+\\gone.sh\r\nCommandButton4.systems=linux windows\r\n"
+     "CommandButton5.needs=windows 10; program zip; arch ppc\r\n"
+     "CommandButton6.needs=linux debian >= 12; no file ~/.tool\r\n" +
          kExit,
      {{"setup.exe", "MZ"}},
      {"vudur.pmf:1:1: warning: 'path+\\setup.exe' is a Windows program, and this is the command "
@@ -172,7 +174,11 @@ const std::vector<Case> kCases = {
       "vudur.pmf:4:1: warning: names no system: the button shows on every system "
       "[CommandButton3.systems=]",
       "vudur.pmf:5:1: error: file 'path+\\gone.sh' is missing (looked for $/gone.sh) "
-      "[RunOnClose.linux=]"}},
+      "[RunOnClose.linux=]",
+      "vudur.pmf:7:1: error: condition 'windows 10' cannot be read (Windows is followed by nothing "
+      "or by >= and its version): the button never shows [CommandButton5.needs=]",
+      "vudur.pmf:7:1: error: condition 'arch ppc' cannot be read ('ppc' is not x86, x64 or arm64): "
+      "the button never shows [CommandButton5.needs=]"}},
     {"files named by commands, sounds and the movie",
      "CommandButton1.command=path+\\docs\\a.txt\r\nCommandButton2.command=path+\\DOCS\\A.TXT\r\n"
      "CommandButton3.command=root+\\setup.exe\r\nCommandButton4.command=path+\\gone.txt\r\n"

@@ -29,7 +29,7 @@ TEST(SystemCommands, EachSystemRunsItsOwnCommandElseThePlainOne) {
   };
   for (const Case& c : cases) {
     SimDisc disc;
-    disc.SetSystem(c.system);
+    disc.options().system = c.system;
     disc.Write("menu/vudur.pmf",
                "ShowMenus=True\r\n"
                "CommandButton1.windows=path+\\setup.exe\r\n"
@@ -68,7 +68,7 @@ TEST(SystemCommands, EachSystemRunsItsOwnCommandElseThePlainOne) {
 // replaces it; a file that says nothing of the button keeps it, as a plain command is kept.
 TEST(SystemCommands, TheNextLoadsPlainCommandReplacesTheSystemsOwn) {
   SimDisc disc;
-  disc.SetSystem(OperatingSystem::Windows);
+  disc.options().system = OperatingSystem::Windows;
   disc.Write("menu/vudur.pmf",
              "CommandButton1.windows=path+\\setup.exe\r\nCommandButton2.windows=path+\\tool.exe\r\n"
              "CommandButton3.command=SETFILE=second.pmf\r\nExitButton1.command=Exit\r\n");
@@ -78,6 +78,51 @@ TEST(SystemCommands, TheNextLoadsPlainCommandReplacesTheSystemsOwn) {
       "click AutoMain.cmdBut2\n");
   EXPECT_EQ(LinesStartingWith(r.out, "ShellOpen"),
             Opens("setup.exe") + "\n" + Opens("readme.txt") + "\n" + Opens("tool.exe"));
+}
+
+// A button whose conditions fail is hidden as visible=False hides it; every needs= line must hold.
+TEST(SystemCommands, AButtonShowsWhereItsConditionsHold) {
+  const MachineFacts debian{"debian", "12", "x64"};
+  const MachineFacts windows{"", "10.0.19045", "x64"};
+  struct Case {
+    OperatingSystem system;
+    MachineFacts machine;
+    std::string needs;  // the button's needs= lines
+    bool shown;
+  } cases[] = {
+      {OperatingSystem::Linux, debian, "linux debian >= 12; arch x64 arm64; program wine", true},
+      {OperatingSystem::Linux, debian, "linux debian >= 13", false},
+      {OperatingSystem::Linux, debian, "linux fedora", false},
+      {OperatingSystem::Linux, debian, "windows", false},
+      {OperatingSystem::Linux, debian, "file path+\\tool.exe; no file root+\\gone", true},
+      {OperatingSystem::Linux, debian, "no file path+\\tool.exe", false},
+      {OperatingSystem::Linux, debian, "no program wine", false},
+      {OperatingSystem::Linux, debian, "program zip", false},
+      {OperatingSystem::Linux, debian, "product Edge", false},
+      {OperatingSystem::Linux, debian, "linux; macos", false},
+      {OperatingSystem::Linux, debian, "arch x86", false},
+      {OperatingSystem::Linux, debian, "linux\r\nCommandButton1.needs=program zip", false},
+      {OperatingSystem::Windows, windows, "windows >= 10.0.19041; product Edge >= 120", true},
+      {OperatingSystem::Windows, windows, "windows >= 10.0.22000", false},
+      {OperatingSystem::Windows, windows, "product Edge >= 121", false},
+      {OperatingSystem::Windows, windows, "no product Old Tool; product Tool", true},
+      {OperatingSystem::Windows, windows, "no product Edge", false},
+  };
+  for (const Case& c : cases) {
+    SimDisc disc;
+    disc.options().system = c.system;
+    disc.options().machine = c.machine;
+    disc.options().programs = {"wine"};
+    disc.options().products = {{"Edge", "120.0.2210"}, {"Tool", ""}};
+    disc.Write("menu/tool.exe", "MZ");
+    disc.Write("menu/vudur.pmf", "ShowMenus=True\r\nCommandButton1.needs=" + c.needs +
+                                     "\r\nExitButton1.command=Exit\r\n");
+    SimResult r = disc.Run("get AutoMain.cmdBut1.Visible\nget AutoMain.Command1.Visible\n");
+    const std::string shown = c.shown ? "True" : "False";
+    EXPECT_EQ(LinesStartingWith(r.out, "AutoMain."),
+              "AutoMain.cmdBut1.Visible = " + shown + "\nAutoMain.Command1.Visible = " + shown)
+        << c.needs;
+  }
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ TEST(KeyTable, ButtonKeysMatchWithTheirSyntax) {
        "path+\\setup.sh"},
       {"CommandButton12.systems=Windows Linux", 12, ButtonField::Systems, KeySyntax::SystemList,
        "Windows Linux"},
+      {"CommandButton5.needs=windows >= 10.0", 5, ButtonField::Needs, KeySyntax::Conditions,
+       "windows >= 10.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -190,9 +192,9 @@ TEST(KeyTable, OtherItemsMatchNoKey) {
 
 TEST(KeyTable, EveryKeyIsInTheTableAndNoneBeginsAnother) {
   const std::vector<std::string> keys = AllKeys();
-  // 45 window keys, 19 for each command button, 14 for the exit button (it has no "visible",
-  // "terminal", "windows", "linux" or "systems").
-  EXPECT_EQ(keys.size(), 45u + 12u * 19u + 14u);
+  // 45 window keys, 20 for each command button, 14 for the exit button (it has no "visible",
+  // "terminal", "windows", "linux", "systems" or "needs").
+  EXPECT_EQ(keys.size(), 45u + 12u * 20u + 14u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);

@@ -19,6 +19,10 @@ class MapRunTime : public RunTime {
   std::string DriveRoot() override { return "D:\\"; }
   std::vector<std::string> UserLanguages() override { return {}; }
   OperatingSystem System() override { return kBuiltForSystem; }
+  MachineFacts Machine() override { return {}; }
+  bool PathExists(const std::string& path) override { return files.contains(path); }
+  bool ProgramOnSearchPath(const std::string&) override { return false; }
+  std::optional<std::string> InstalledProduct(const std::string&) override { return {}; }
   bool FileExists(const std::string& path) override { return files.contains(path); }
   std::string ReadInputFile(const std::string& path) override {
     const auto found = files.find(path);

@@ -32,12 +32,11 @@ void SimDisc::Write(const std::string& path, const std::string& content) {
 
 SimResult SimDisc::Run(const std::string& script, const std::string& tail,
                        const std::string& folder) const {
-  SimOptions options;
+  SimOptions options = options_;
   options.folder = folder;
   options.drives.emplace_back('D', root_.string());
   options.cwd = (root_ / "menu").string();
   options.tail = tail;
-  options.system = system_;
   std::istringstream in(script);
   std::ostringstream out, err;
   SimResult result;

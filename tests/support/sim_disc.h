@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/operating_system.h"
+#include "sim_runner.h"
 
 namespace pennon::test {
 
@@ -25,8 +25,9 @@ class SimDisc {
   // Writes a file below the drive's root ("menu\\vudur.pmf" or "menu/vudur.pmf").
   void Write(const std::string& path, const std::string& content);
   const std::filesystem::path& root() const { return root_; }
-  // The system the runs assume (pennon-sim's --system).
-  void SetSystem(OperatingSystem system) { system_ = system; }
+  // The options of the runs besides the disc's folders, the tail and the script: the system
+  // and the machine they assume.
+  SimOptions& options() { return options_; }
 
   // Runs the program from folder D:\menu (or `folder`) with a command-line tail and a script.
   SimResult Run(const std::string& script, const std::string& tail = "",
@@ -34,7 +35,7 @@ class SimDisc {
 
  private:
   std::filesystem::path root_;
-  OperatingSystem system_ = kBuiltForSystem;
+  SimOptions options_;
 };
 
 // The lines of a run's output that begin with `prefix`, joined with newlines.

@@ -79,6 +79,18 @@ bool FakeRunTime::FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(paths_.ToHost(path), ec);
 }
 
+bool FakeRunTime::PathExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::exists(paths_.ToHost(path), ec);
+}
+
+std::optional<std::string> FakeRunTime::InstalledProduct(const std::string& name) {
+  const auto found = products_.find(name);
+  if (found == products_.end()) return std::nullopt;
+  return found->second;
+}
+
 std::string FakeRunTime::ReadInputFile(const std::string& path) {
   std::optional<std::string> content = ReadHostFile(paths_.ToHost(path));
   if (!content) throw RuntimeError::FileNotFound(path);

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,6 +78,13 @@ class FakeRunTime : public RunTime {
   // environment.
   void SetUserLanguages(std::vector<std::string> languages) { languages_ = std::move(languages); }
   void SetSystem(OperatingSystem system) { system_ = system; }
+  // The machine the conditions are asked of: its facts, the programs on its search path and its
+  // installed products with their versions. Its files are those of the mapped drives.
+  void SetMachine(MachineFacts facts) { machine_ = std::move(facts); }
+  void AddProgram(std::string name) { programs_.insert(std::move(name)); }
+  void AddProduct(std::string name, std::string version) {
+    products_[std::move(name)] = std::move(version);
+  }
   PathMapper& paths() { return paths_; }
 
   std::string CommandLineTail() override { return tail_; }
@@ -84,6 +92,10 @@ class FakeRunTime : public RunTime {
   std::string DriveRoot() override;
   std::vector<std::string> UserLanguages() override { return languages_; }
   OperatingSystem System() override { return system_; }
+  MachineFacts Machine() override { return machine_; }
+  bool PathExists(const std::string& path) override;
+  bool ProgramOnSearchPath(const std::string& name) override { return programs_.contains(name); }
+  std::optional<std::string> InstalledProduct(const std::string& name) override;
   bool FileExists(const std::string& path) override;
   std::string ReadInputFile(const std::string& path) override;
   void DoEvents() override {}
@@ -95,6 +107,9 @@ class FakeRunTime : public RunTime {
   std::string folder_;
   std::vector<std::string> languages_;
   OperatingSystem system_ = kBuiltForSystem;
+  MachineFacts machine_;
+  std::set<std::string> programs_;
+  std::map<std::string, std::string> products_;
   PathMapper paths_;
 };
 

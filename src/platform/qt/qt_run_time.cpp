@@ -53,6 +53,26 @@ OperatingSystem QtRunTime::System() {
   return OperatingSystem::Linux;
 }
 
+MachineFacts QtRunTime::Machine() {
+  if (!machine_) machine_ = ThisPosixMachine();
+  return *machine_;
+}
+
+bool QtRunTime::PathExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::exists(paths_.ToHost(ExpandedFromEnvironment(path)), ec);
+}
+
+bool QtRunTime::ProgramOnSearchPath(const std::string& name) {
+  const char* searchPath = std::getenv("PATH");
+  return OnSearchPath(name, searchPath == nullptr ? "" : searchPath);
+}
+
+std::optional<std::string> QtRunTime::InstalledProduct(const std::string&) {
+  return std::nullopt;  // Linux keeps no list of installed products that a menu could name
+}
+
 std::vector<std::string> QtRunTime::UserLanguages() {
   if (std::optional<std::vector<std::string>> setting = LanguageListFromEnvironment()) {
     return *setting;

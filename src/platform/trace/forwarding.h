@@ -71,6 +71,14 @@ class ForwardingRunTime : public RunTime {
   std::string DriveRoot() override { return inner_.DriveRoot(); }
   std::vector<std::string> UserLanguages() override { return inner_.UserLanguages(); }
   OperatingSystem System() override { return inner_.System(); }
+  MachineFacts Machine() override { return inner_.Machine(); }
+  bool PathExists(const std::string& path) override { return inner_.PathExists(path); }
+  bool ProgramOnSearchPath(const std::string& name) override {
+    return inner_.ProgramOnSearchPath(name);
+  }
+  std::optional<std::string> InstalledProduct(const std::string& name) override {
+    return inner_.InstalledProduct(name);
+  }
   bool FileExists(const std::string& path) override { return inner_.FileExists(path); }
   std::string ReadInputFile(const std::string& path) override { return inner_.ReadInputFile(path); }
   void DoEvents() override { inner_.DoEvents(); }

@@ -9,6 +9,7 @@
 
 #include "platform/language_list.h"
 #include "platform/win32/win32_files.h"
+#include "platform/win32/win32_machine.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/win32_ui.h"
 
@@ -74,6 +75,22 @@ std::string Win32RunTime::DriveRoot() {
 
 OperatingSystem Win32RunTime::System() {
   return OperatingSystem::Windows;
+}
+
+MachineFacts Win32RunTime::Machine() {
+  return ThisWindowsMachine();
+}
+
+bool Win32RunTime::PathExists(const std::string& path) {
+  return WindowsPathExists(path);
+}
+
+bool Win32RunTime::ProgramOnSearchPath(const std::string& name) {
+  return WindowsProgramOnSearchPath(name);
+}
+
+std::optional<std::string> Win32RunTime::InstalledProduct(const std::string& name) {
+  return WindowsInstalledProduct(name);
 }
 
 std::vector<std::string> Win32RunTime::UserLanguages() {
