@@ -1,7 +1,6 @@
 #include "disc_cli.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,9 +9,11 @@
 
 #include "base/version.h"
 #include "capacity.h"
+#include "code_signing.h"
 #include "image_writer.h"
 #include "medium_languages.h"
 #include "menu_title.h"
+#include "scratch_folder.h"
 #include "starter_medium.h"
 #include "volume_icon.h"
 #include "volume_info.h"
@@ -22,16 +23,19 @@ namespace pennon {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsageCommands =
     "usage: pennon-disc init DIR\n"
     "       pennon-disc build DIR OUT.iso [--label TEXT] [--force] [--windows FILE]\n"
-    "                   [--windows64 FILE] [--linux DIR]\n"
+    "                   [--windows64 FILE] [--linux DIR] [SIGNING]\n"
+    "       pennon-disc sign SIGNING FILE.exe...\n"
     "       pennon-disc --help | --version\n"
     "  init   makes DIR (new or empty) a starter medium: a commented vudur.pmf, its pictures\n"
     "         and sounds, a readme\n"
     "  build  checks DIR/vudur.pmf as pennon-check does and writes OUT.iso: ISO 9660 with\n"
     "         Rock Ridge and Joliet, holding DIR's files, pennon.exe (32-bit) and pennon64.exe\n"
-    "         (64-bit) with their autorun.inf, and the Linux program with its autorun launcher\n"
+    "         (64-bit) with their autorun.inf, and the Linux program with its autorun launcher;\n"
+    "         with SIGNING, the Windows programs on the medium are signed copies\n"
+    "  sign   replaces each Windows program FILE.exe by its signed form\n"
     "  --label TEXT      the medium's label (default: the menu's Title=)\n"
     "  --force           write the image even when the check finds errors\n"
     "  --windows FILE    the 32-bit pennon.exe to put on the medium (default: the installed one,\n"
@@ -42,8 +46,15 @@ constexpr const char* kUsage =
     "                    medium carries the 32-bit one alone)\n"
     "  --linux DIR       the Linux bundle to put on the medium (default: the installed one, or\n"
     "                    the one scripts/bundle makes in dist/)\n"
+    "SIGNING, the author's code-signing certificate (the password never on the command line):\n";
+
+constexpr const char* kUsageEnd =
     "  --                ends the options: what follows are paths\n"
     "Exit status: 0 done, 1 refused or failed, 2 bad usage. See pennon-disc(1).\n";
+
+std::string Usage() {
+  return std::string(kUsageCommands) + kSigningUsage + kUsageEnd;
+}
 
 constexpr const char* kMenuFile = "vudur.pmf";
 
@@ -52,6 +63,7 @@ struct Arguments {
   std::optional<std::string> label;
   bool force = false;
   ProgramFiles programs;
+  SigningOptions signing;
 };
 
 bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error) {
@@ -59,6 +71,13 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
+    const OptionTaken signing =
+        options ? TakeSigningOption(args, i, parsed.signing) : OptionTaken::kNotSigning;
+    if (signing == OptionTaken::kNoValue) {
+      error = a + " needs a value";
+      return false;
+    }
+    if (signing == OptionTaken::kTaken) continue;
     if (!options || !a.starts_with("-") || a == "-") {
       parsed.positional.push_back(a);
     } else if (a == "--") {
@@ -80,21 +99,24 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       return false;
     }
   }
-  const std::size_t wanted = parsed.positional.empty()              ? 0
-                             : parsed.positional.front() == "init"  ? 2
-                             : parsed.positional.front() == "build" ? 3
-                                                                    : 0;
-  if (wanted == 0) {
-    error = parsed.positional.empty() ? "no command given"
-                                      : "unknown command " + parsed.positional.front();
-  } else if (parsed.positional.size() != wanted) {
-    error = parsed.positional.front() == "init" ? "init makes one folder"
-                                                : "build needs a folder and an image file";
-  } else if (wanted == 2 &&
-             (parsed.label || parsed.force || !parsed.programs.windowsExe.empty() ||
-              !parsed.programs.windowsExe64.empty() || !parsed.programs.linuxBundle.empty())) {
-    error = "init takes no options";
+  const std::string command = parsed.positional.empty() ? "" : parsed.positional.front();
+  const bool medium = parsed.label || parsed.force || !parsed.programs.windowsExe.empty() ||
+                      !parsed.programs.windowsExe64.empty() || !parsed.programs.linuxBundle.empty();
+  if (command.empty()) {
+    error = "no command given";
+  } else if (command == "init") {
+    if (parsed.positional.size() != 2) error = "init makes one folder";
+    if (medium || parsed.signing.Given()) error = "init takes no options";
+  } else if (command == "build") {
+    if (parsed.positional.size() != 3) error = "build needs a folder and an image file";
+  } else if (command == "sign") {
+    if (parsed.positional.size() < 2) error = "sign needs the programs to sign";
+    if (medium) error = "sign takes the signing options only";
+    if (!parsed.signing.Given()) error = "sign needs --sign-pkcs12 FILE or --sign-cert FILE";
+  } else {
+    error = "unknown command " + command;
   }
+  if (error.empty()) error = SigningOptionsRefused(parsed.signing);
   return error.empty();
 }
 
@@ -103,26 +125,6 @@ bool Within(const fs::path& inner, const fs::path& outer) {
   const auto [end, _] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
   return end == outer.end();
 }
-
-// A private folder for the files made for the image; removed with this object.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "pennon-disc.XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // Why the medium's folder or the image's name cannot be used; empty when they can.
 std::string RefusedPaths(const std::string& given, const fs::path& folder, const fs::path& image) {
@@ -147,6 +149,47 @@ bool WriteMadeFile(const fs::path& path, const std::string& text, std::ostream& 
   return false;
 }
 
+// Signs copies of the medium's Windows programs in `scratch` and puts them in the programs'
+// place; the programs given stay as they were.
+bool SignOnMedium(const SigningOptions& options, const SigningTools& tools, const fs::path& scratch,
+                  ProgramFiles& programs, std::ostream& out, std::ostream& err) {
+  std::vector<FileToSign> files = {{programs.windowsExe, scratch / "signed" / kWindowsProgram}};
+  if (!programs.windowsExe64.empty()) {
+    files.push_back({programs.windowsExe64, scratch / "signed" / kWindows64Program});
+  }
+  std::error_code ec;
+  fs::create_directory(scratch / "signed", ec);
+  if (!SignPrograms(options, tools, files, err)) return false;
+  programs.windowsExe = files[0].signedCopy;
+  if (files.size() > 1) programs.windowsExe64 = files[1].signedCopy;
+  out << "Signed the Windows programs" << (options.timestamp.empty() ? "" : ", timestamped")
+      << '\n';
+  return true;
+}
+
+// Replaces each program named by its signed form: signed beside it under a name of its own and
+// renamed once all are signed, so that a failure leaves every program as it was.
+int Sign(const Arguments& parsed, const SigningTools& tools, std::ostream& out, std::ostream& err) {
+  std::vector<FileToSign> files;
+  for (std::size_t i = 1; i < parsed.positional.size(); ++i) {
+    const fs::path program = parsed.positional[i];
+    files.push_back(
+        {program, program.parent_path() / ("." + program.filename().string() + ".signed")});
+  }
+  if (!SignPrograms(parsed.signing, tools, files, err)) return 1;
+  std::error_code ec;
+  for (const FileToSign& file : files) {
+    fs::rename(file.signedCopy, file.program, ec);
+    if (ec) {
+      err << "pennon-disc: cannot replace " << file.program.string() << ": " << ec.message()
+          << '\n';
+      return 1;
+    }
+    out << "Signed " << file.program.string() << '\n';
+  }
+  return 0;
+}
+
 int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostream& out,
           std::ostream& err) {
   std::error_code ec;
@@ -157,9 +200,18 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
     err << "pennon-disc: " << refused << '\n';
     return 1;
   }
-  const std::optional<ProgramFiles> programs =
-      FindProgramFiles(parsed.programs, environment.places, err);
+  std::optional<ProgramFiles> programs = FindProgramFiles(parsed.programs, environment.places, err);
   if (!programs) return 1;
+  ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    err << "pennon-disc: cannot make a temporary folder\n";
+    return 1;
+  }
+  // Signed before the check, so that a refused certificate is told at once.
+  if (parsed.signing.Given() &&
+      !SignOnMedium(parsed.signing, environment.signing, scratch.path(), *programs, out, err)) {
+    return 1;
+  }
 
   // The checks of pennon-check on the medium's folder, its root.
   out << "Checking " << (folder / kMenuFile).string() << '\n';
@@ -173,11 +225,6 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
   // The label: as given, else the top menu's title, else the folder's name.
   std::string label = parsed.label.value_or(MenuTitle(folder.string(), kMenuFile).value_or(""));
   if (!parsed.label && label.empty()) label = folder.filename().string();
-  ScratchFolder scratch;
-  if (scratch.path().empty()) {
-    err << "pennon-disc: cannot make a temporary folder\n";
-    return 1;
-  }
   const bool with64 = !programs->windowsExe64.empty();
   if (!with64) {
     out << "note: the medium carries the 32-bit pennon.exe alone, which 64-bit Windows runs "
@@ -229,11 +276,11 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
 
 int RunDisc(const std::vector<std::string>& args, const DiscEnvironment& environment,
             std::ostream& out, std::ostream& err) {
-  if (AnswerHelpOrVersion(args, "pennon-disc", kUsage, out)) return 0;
+  if (AnswerHelpOrVersion(args, "pennon-disc", Usage(), out)) return 0;
   Arguments parsed;
   std::string error;
   if (!Parse(args, parsed, error)) {
-    err << "pennon-disc: " << error << '\n' << kUsage;
+    err << "pennon-disc: " << error << '\n' << Usage();
     return 2;
   }
   if (parsed.positional.front() == "init") {
@@ -241,6 +288,7 @@ int RunDisc(const std::vector<std::string>& args, const DiscEnvironment& environ
     out << "Made a starter medium in " << parsed.positional[1] << "; read its readme.txt\n";
     return 0;
   }
+  if (parsed.positional.front() == "sign") return Sign(parsed, environment.signing, out, err);
   return Build(parsed, environment, out, err);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli.h"
+#include "code_signing.h"
 #include "program_files.h"
 
 namespace pennon {
@@ -17,6 +18,7 @@ struct DiscEnvironment {
   ProgramPlaces places;
   std::string xorriso = "xorriso";    // the image writer, looked for on PATH
   std::string png2icns = "png2icns";  // makes the macOS icon, looked for on PATH
+  SigningTools signing;               // sign the Windows programs and check the certificate
 };
 
 // Runs pennon-disc on its arguments (without the program's name). Returns the exit status:

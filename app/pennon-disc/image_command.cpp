@@ -61,7 +61,8 @@ std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
   return args;
 }
 
-int RunProgram(const std::string& program, const std::vector<std::string>& args) {
+int RunProgram(const std::string& program, const std::vector<std::string>& args,
+               std::string* output) {
   std::vector<std::string> owned;
   owned.push_back(program);
   owned.insert(owned.end(), args.begin(), args.end());
@@ -69,12 +70,28 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args)
   argv.reserve(owned.size() + 1);
   for (std::string& a : owned) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // Both ends of the pipe close in the child on exec; the write end is its output and error.
+  int pipeEnds[2] = {-1, -1};
+  if (output && pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (output) {
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+  }
   pid_t pid = 0;
   const int started = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (output) {
+    close(pipeEnds[1]);
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+      if (got > 0) output->append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+  }
   if (started != 0) return -1;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {

@@ -38,8 +38,10 @@ std::vector<std::filesystem::path> BundleEntries(const std::filesystem::path& bu
 std::vector<std::string> XorrisoArguments(const ImagePlan& plan);
 
 // Starts `program` (looked for on PATH) with the arguments, no shell in between, standard input
-// from /dev/null, and waits for it. Its exit status; -1 when it could not be started, or
-// 128 + the signal that ended it.
-int RunProgram(const std::string& program, const std::vector<std::string>& args);
+// from /dev/null, and waits for it; its standard output and error are read into `output` where
+// one is given, else go to ours. Its exit status; -1 when it could not be started, or 128 + the
+// signal that ended it.
+int RunProgram(const std::string& program, const std::vector<std::string>& args,
+               std::string* output = nullptr);
 
 }  // namespace pennon

@@ -9,6 +9,7 @@
 
 #include "base/version.h"
 #include "check_support.h"
+#include "code_signing.h"
 #include "menu_title.h"
 #include "program_files.h"
 
@@ -54,6 +55,24 @@ TEST(DiscCommandLine, WrongUsageIsStatusTwo) {
       {"init", "a", "--windows64", "x.exe"},
       {"build", "dir", "out.iso", "--bogus"},
       {"build", "-dir", "out.iso"},
+      // Signing: the key named once and whole, the password from one source, values given.
+      {"build", "dir", "out.iso", "--sign-pkcs12"},
+      {"build", "dir", "out.iso", "--sign-pkcs12", ""},
+      {"build", "dir", "out.iso", "--sign-cert", "c.pem"},
+      {"build", "dir", "out.iso", "--sign-key", "k.pem"},
+      {"build", "dir", "out.iso", "--sign-pkcs12", "a.p12", "--sign-cert", "c.pem", "--sign-key",
+       "k.pem"},
+      {"build", "dir", "out.iso", "--sign-pkcs12", "a.p12", "--sign-password-file", "p",
+       "--sign-password-env", "P"},
+      {"build", "dir", "out.iso", "--sign-password-env", "P"},
+      {"build", "dir", "out.iso", "--timestamp", "http://ts.example"},
+      {"build", "dir", "out.iso", "--sign-pkcs12", "a.p12", "--timestamp"},
+      {"init", "a", "--sign-pkcs12", "a.p12"},
+      {"sign", "a.exe"},
+      {"sign", "--sign-pkcs12", "a.p12"},
+      {"sign", "a.exe", "--sign-pkcs12", "a.p12", "--windows", "b.exe"},
+      // The password itself has no option: the command line is every user's to read.
+      {"sign", "a.exe", "--sign-pkcs12", "a.p12", "--sign-password", "secret"},
   };
   for (const auto& args : cases) {
     const Result r = RunDiscTool(args);
@@ -68,6 +87,69 @@ TEST(DiscCommandLine, HelpAndVersion) {
   const Result help = RunDiscTool({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("usage: pennon-disc init DIR\n"));
+}
+
+TEST(Signing, OsslsigncodeReadsThePasswordFromItsFile) {
+  const std::filesystem::path in = "/m/-pennon.exe", out = "/s/pennon.exe", pw = "/p/password";
+  struct Case {
+    SigningOptions options;
+    fs::path passwordFile;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{.pkcs12 = "/k/a.p12"},
+       pw,
+       {"sign", "-pkcs12", "/k/a.p12", "-readpass", "/p/password", "-h", "sha256", "-in",
+        "/m/-pennon.exe", "-out", "/s/pennon.exe"}},
+      {{.certificate = "/k/c.pem", .key = "/k/k.pem", .timestamp = "http://ts.example/"},
+       pw,
+       {"sign", "-certs", "/k/c.pem", "-key", "/k/k.pem", "-readpass", "/p/password", "-h",
+        "sha256", "-ts", "http://ts.example/", "-in", "/m/-pennon.exe", "-out", "/s/pennon.exe"}},
+      // A key without a password: none to read.
+      {{.certificate = "/k/c.pem", .key = "/k/k.pem"},
+       {},
+       {"sign", "-certs", "/k/c.pem", "-key", "/k/k.pem", "-h", "sha256", "-in", "/m/-pennon.exe",
+        "-out", "/s/pennon.exe"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SignArguments(c.options, c.passwordFile, in, out), c.expected);
+  }
+}
+
+TEST(Signing, MissingFilesAreToldBeforeAnyToolStarts) {
+  const Disc tree({{"a.p12", "x"}, {"password", "secret\n"}, {"pennon.exe", "MZ"}});
+  const SigningTools none{"pennon-no-such-signer", "pennon-no-such-openssl"};
+  struct Case {
+    SigningOptions options;
+    std::string program;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{.pkcs12 = tree / "b.p12"}, tree / "pennon.exe", "no PKCS#12 file " + tree / "b.p12"},
+      {{.certificate = tree / "c.pem", .key = tree / "a.p12"},
+       tree / "pennon.exe",
+       "no certificate file " + tree / "c.pem"},
+      {{.pkcs12 = tree / "a.p12", .passwordFile = tree / "nopassword"},
+       tree / "pennon.exe",
+       "no password file " + tree / "nopassword"},
+      {{.pkcs12 = tree / "a.p12", .passwordFile = tree / "password"},
+       tree / "other.exe",
+       "no program " + tree / "other.exe"},
+      {{.pkcs12 = tree / "a.p12", .passwordVariable = "PENNON_TEST_NO_SUCH_VARIABLE"},
+       tree / "pennon.exe",
+       "the environment variable PENNON_TEST_NO_SUCH_VARIABLE that --sign-password-env names "
+       "is not set or empty"},
+      // All there: the first tool is reached.
+      {{.pkcs12 = tree / "a.p12", .passwordFile = tree / "password"},
+       tree / "pennon.exe",
+       "cannot start pennon-no-such-openssl (the Debian package openssl)"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream err;
+    EXPECT_FALSE(SignPrograms(c.options, none, {{c.program, tree / "signed.exe"}}, err));
+    EXPECT_EQ(err.str(), "pennon-disc: " + c.message + "\n");
+    EXPECT_FALSE(fs::exists(tree / "signed.exe"));
+  }
 }
 
 TEST(StarterMedium, PassesTheCheckWithoutWarnings) {
