@@ -104,21 +104,33 @@ bool OnSearchPath(std::string_view name, std::string_view searchPath) {
   }
 }
 
-MachineFacts ThisPosixMachine() {
-  std::optional<std::string> release = ReadHostFile("/etc/os-release");
-  if (!release) release = ReadHostFile("/usr/lib/os-release");
-  MachineFacts facts = FactsFromOsRelease(release.value_or(""));
-  utsname names{};
-  if (uname(&names) == 0) facts.arch = ArchFromMachineName(names.machine);
-  return facts;
+MachineFacts PosixMachine::Facts() {
+  if (!facts_) {
+    std::optional<std::string> release = ReadHostFile("/etc/os-release");
+    if (!release) release = ReadHostFile("/usr/lib/os-release");
+    facts_ = FactsFromOsRelease(release.value_or(""));
+    utsname names{};
+    if (uname(&names) == 0) facts_->arch = ArchFromMachineName(names.machine);
+  }
+  return *facts_;
 }
 
-std::string ExpandedFromEnvironment(std::string_view path) {
-  return ExpandHomeAndVariables(path, [](const std::string& name) -> std::optional<std::string> {
-    const char* value = std::getenv(name.c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-  });
+bool PosixMachine::PathExists(const std::string& path,
+                              const std::function<std::string(const std::string&)>& toHost) {
+  if (path.empty()) return false;
+  const std::string expanded =
+      ExpandHomeAndVariables(path, [](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        if (value == nullptr) return std::nullopt;
+        return std::string(value);
+      });
+  std::error_code ec;
+  return std::filesystem::exists(toHost(expanded), ec);
+}
+
+bool PosixMachine::ProgramOnSearchPath(const std::string& name) {
+  const char* searchPath = std::getenv("PATH");
+  return OnSearchPath(name, searchPath == nullptr ? "" : searchPath);
 }
 #endif
 

@@ -29,13 +29,26 @@ std::string ExpandHomeAndVariables(
     const std::function<std::optional<std::string>(const std::string&)>& variable);
 
 #ifndef _WIN32
+// This machine's answers to a button's conditions, for the run times of the POSIX backends.
+class PosixMachine {
+ public:
+  // /etc/os-release (else /usr/lib/os-release) and uname, read once: they do not change while
+  // the program runs.
+  MachineFacts Facts();
+  // A file or folder at the host path that `toHost` makes of the path after ~ and the
+  // environment's variables are expanded.
+  static bool PathExists(const std::string& path,
+                         const std::function<std::string(const std::string&)>& toHost);
+  // An executable file of this name in a folder of $PATH.
+  static bool ProgramOnSearchPath(const std::string& name);
+
+ private:
+  std::optional<MachineFacts> facts_;
+};
+
 // Whether an executable file of this name lies in a folder of the colon-separated search path.
 // A name with a "/" is no program name and is never found.
 bool OnSearchPath(std::string_view name, std::string_view searchPath);
-// This machine's facts: /etc/os-release (else /usr/lib/os-release) and uname.
-MachineFacts ThisPosixMachine();
-// A path with ~ and the environment's variables expanded.
-std::string ExpandedFromEnvironment(std::string_view path);
 #endif
 
 }  // namespace pennon

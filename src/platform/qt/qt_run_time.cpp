@@ -54,19 +54,15 @@ OperatingSystem QtRunTime::System() {
 }
 
 MachineFacts QtRunTime::Machine() {
-  if (!machine_) machine_ = ThisPosixMachine();
-  return *machine_;
+  return machine_.Facts();
 }
 
 bool QtRunTime::PathExists(const std::string& path) {
-  if (path.empty()) return false;
-  std::error_code ec;
-  return std::filesystem::exists(paths_.ToHost(ExpandedFromEnvironment(path)), ec);
+  return PosixMachine::PathExists(path, [this](const std::string& p) { return paths_.ToHost(p); });
 }
 
 bool QtRunTime::ProgramOnSearchPath(const std::string& name) {
-  const char* searchPath = std::getenv("PATH");
-  return OnSearchPath(name, searchPath == nullptr ? "" : searchPath);
+  return PosixMachine::ProgramOnSearchPath(name);
 }
 
 std::optional<std::string> QtRunTime::InstalledProduct(const std::string&) {

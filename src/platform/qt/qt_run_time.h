@@ -22,7 +22,7 @@ class QtRunTime : public RunTime {
   std::vector<std::string> arguments_;
   const PathMapper& paths_;
   std::string programFolder_;
-  std::optional<MachineFacts> machine_;  // read once: the system does not change while it runs
+  PosixMachine machine_;
 };
 
 }  // namespace pennon
