@@ -13,6 +13,21 @@
 #include "menufile/value_syntax.h"
 
 namespace pennon {
+namespace {
+
+// A command key's value: the running system's own command (a key for one system) goes before the
+// plain one wherever either stands, for the load that gives it; another system's is left aside.
+void TakeCommand(std::string& command, bool& forSystem, std::optional<OperatingSystem> keySystem,
+                 OperatingSystem running, const std::string& value) {
+  if (!keySystem) {
+    if (!forSystem) command = value;
+  } else if (*keySystem == running) {
+    command = value;
+    forSystem = true;
+  }
+}
+
+}  // namespace
 
 void AutoMain::Load() {
   form_->Hide();
@@ -89,14 +104,10 @@ void AutoMain::ApplyButtonKey(const KeyMatch& match) {
       if (isCommandButton) form_->SetText(ButtonMenuItem(match.button), Prop::Caption, v);
       break;
     case ButtonField::Command:
-      if (!record.commandForSystem) record.command = v;
-      break;
     case ButtonField::WindowsCommand:
     case ButtonField::LinuxCommand:
-      if (platform_.runTime.System() == CommandSystem(match.field)) {
-        record.command = v;
-        record.commandForSystem = true;
-      }
+      TakeCommand(record.command, record.commandForSystem, CommandSystem(match.field),
+                  platform_.runTime.System(), v);
       break;
     case ButtonField::Systems:
       if (isCommandButton && !ShownOnSystem(v, platform_.runTime.System())) {
@@ -373,24 +384,15 @@ void AutoMain::ApplyOpenCloseKey(WindowKey key, const std::string& v) {
   const OperatingSystem system = platform_.runTime.System();
   switch (key) {
     case WindowKey::RunOnOpen:
-      if (!settings_.RunOnOpenForSystem) settings_.RunOnOpen = v;
-      break;
-    case WindowKey::RunOnClose:
-      if (!settings_.RunOnCloseForSystem) settings_.RunOnClose = v;
-      break;
     case WindowKey::RunOnOpenWindows:
     case WindowKey::RunOnOpenLinux:
-      if (system == CommandSystem(key)) {
-        settings_.RunOnOpen = v;
-        settings_.RunOnOpenForSystem = true;
-      }
+      TakeCommand(settings_.RunOnOpen, settings_.RunOnOpenForSystem, CommandSystem(key), system, v);
       break;
+    case WindowKey::RunOnClose:
     case WindowKey::RunOnCloseWindows:
     case WindowKey::RunOnCloseLinux:
-      if (system == CommandSystem(key)) {
-        settings_.RunOnClose = v;
-        settings_.RunOnCloseForSystem = true;
-      }
+      TakeCommand(settings_.RunOnClose, settings_.RunOnCloseForSystem, CommandSystem(key), system,
+                  v);
       break;
     case WindowKey::RunOnOpenTerminal:
       settings_.RunOnOpenTerminal = SwitchIsTrue(v);
