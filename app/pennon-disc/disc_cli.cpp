@@ -9,12 +9,14 @@
 
 #include "base/version.h"
 #include "capacity.h"
+#include "checksum_list.h"
 #include "code_signing.h"
 #include "image_writer.h"
 #include "medium_languages.h"
 #include "menu_title.h"
 #include "scratch_folder.h"
 #include "starter_medium.h"
+#include "verify_command.h"
 #include "volume_icon.h"
 #include "volume_info.h"
 #include "volume_label.h"
@@ -28,14 +30,19 @@ constexpr const char* kUsageCommands =
     "       pennon-disc build DIR OUT.iso [--label TEXT] [--force] [--windows FILE]\n"
     "                   [--windows64 FILE] [--linux DIR] [SIGNING]\n"
     "       pennon-disc sign SIGNING FILE.exe...\n"
+    "       pennon-disc verify IMAGE|DEVICE|FOLDER\n"
     "       pennon-disc --help | --version\n"
     "  init   makes DIR (new or empty) a starter medium: a commented vudur.pmf, its pictures\n"
     "         and sounds, a readme\n"
     "  build  checks DIR/vudur.pmf as pennon-check does and writes OUT.iso: ISO 9660 with\n"
     "         Rock Ridge and Joliet, holding DIR's files, pennon.exe (32-bit) and pennon64.exe\n"
     "         (64-bit) with their autorun.inf, and the Linux program with its autorun launcher;\n"
-    "         with SIGNING, the Windows programs on the medium are signed copies\n"
+    "         with SIGNING, the Windows programs on the medium are signed copies; the MD5 of\n"
+    "         each file is recorded in the image and listed in .pennon.md5 at its root\n"
     "  sign   replaces each Windows program FILE.exe by its signed form\n"
+    "  verify reads a medium back and names each file that differs from what build wrote, is\n"
+    "         missing or cannot be read: an image or a disc against the MD5s recorded in it, a\n"
+    "         folder (a mounted disc, a copied stick) against its .pennon.md5\n"
     "  --label TEXT      the medium's label (default: the menu's Title=)\n"
     "  --force           write the image even when the check finds errors\n"
     "  --windows FILE    the 32-bit pennon.exe to put on the medium (default: the installed one,\n"
@@ -109,6 +116,9 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     if (medium || parsed.signing.Given()) error = "init takes no options";
   } else if (command == "build") {
     if (parsed.positional.size() != 3) error = "build needs a folder and an image file";
+  } else if (command == "verify") {
+    if (parsed.positional.size() != 2) error = "verify reads one image, device or folder";
+    if (medium || parsed.signing.Given()) error = "verify takes no options";
   } else if (command == "sign") {
     if (parsed.positional.size() < 2) error = "sign needs the programs to sign";
     if (medium) error = "sign takes the signing options only";
@@ -253,6 +263,7 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
 
   // The program's files go to the root over any of the same names in the medium's folder.
   std::vector<std::string> own;
+  own.reserve(rootFiles.size());
   for (const RootFile& file : rootFiles) own.push_back(file.name);
   for (const fs::path& entry : BundleEntries(programs->linuxBundle)) {
     own.push_back(entry.filename().string());
@@ -263,9 +274,21 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
     }
   }
 
-  const ImagePlan plan{folder,    fs::absolute(programs->linuxBundle, ec),
-                       rootFiles, IsoVolumeId(label),
-                       {},        MediumLanguages(folder)};
+  ImagePlan plan{folder,    fs::absolute(programs->linuxBundle, ec),
+                 rootFiles, IsoVolumeId(label),
+                 {},        MediumLanguages(folder)};
+  // The checksum list of every other file, last, so that a copy of the medium can be verified.
+  std::map<std::string, fs::path> files = MediumFiles(plan);
+  files.erase(kChecksumList);
+  std::string unreadable;
+  const std::optional<std::string> checksums = ChecksumListText(files, unreadable);
+  if (!checksums) {
+    err << "pennon-disc: cannot read " << files[unreadable].string() << '\n';
+    return 1;
+  }
+  const fs::path checksumList = scratch.path() / kChecksumList;
+  if (!WriteMadeFile(checksumList, *checksums, err)) return 1;
+  plan.rootFiles.push_back({checksumList, kChecksumList});
   if (!WriteImage(plan, image, JolietVolumeId(label), environment.xorriso, err)) return 1;
   out << "Wrote " << image.string() << " (label " << plan.volumeId << "), "
       << CapacityReport(fs::file_size(image, ec)) << '\n';
@@ -289,6 +312,10 @@ int RunDisc(const std::vector<std::string>& args, const DiscEnvironment& environ
     return 0;
   }
   if (parsed.positional.front() == "sign") return Sign(parsed, environment.signing, out, err);
+  if (parsed.positional.front() == "verify") {
+    std::error_code ec;
+    return VerifyMedium(fs::absolute(parsed.positional[1], ec), environment.xorriso, out, err);
+  }
   return Build(parsed, environment, out, err);
 }
 

@@ -28,6 +28,24 @@ std::vector<fs::path> BundleEntries(const fs::path& bundle) {
   return entries;
 }
 
+std::vector<RootFile> MappedEntries(const ImagePlan& plan) {
+  std::vector<RootFile> mapped = {{plan.mediumFolder, "/"}};
+  for (const fs::path& entry : BundleEntries(plan.linuxBundle)) {
+    const std::string name = "/" + entry.filename().string();
+    if (name != "/translations") {
+      mapped.push_back({entry, name});
+      continue;
+    }
+    for (const fs::path& file : BundleEntries(entry)) {
+      if (TranslationWanted(file.filename().string(), plan.languages)) {
+        mapped.push_back({file, name + "/" + file.filename().string()});
+      }
+    }
+  }
+  for (const RootFile& file : plan.rootFiles) mapped.push_back({file.source, "/" + file.name});
+  return mapped;
+}
+
 std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
   std::vector<std::string> args;
   const auto add = [&](std::initializer_list<std::string> more) { args.insert(args.end(), more); };
@@ -36,6 +54,9 @@ std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
   add({"-no_rc", "-abort_on", "FAILURE", "-report_about", "WARNING"});
   // Paths are taken as they are, never as patterns.
   add({"-disk_pattern", "off", "-iso_rr_pattern", "off"});
+  // The MD5 of each file and of the whole session are recorded in the image, for pennon-disc
+  // verify; xorriso takes this only before the output is chosen.
+  add({"-md5", "on"});
   add({"-outdev", "stdio:" + plan.output.string()});
   // Before Joliet is on, which would warn that the id is too long for it: Joliet's own is
   // written afterwards.
@@ -43,20 +64,8 @@ std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
   // Level 3 takes files of 4 GiB and more; Joliet names up to 103 characters, paths past 240.
   add({"-rockridge", "on", "-joliet", "on", "-compliance",
        "iso_9660_level=3:joliet_long_names:joliet_long_paths"});
-  add({"-map", plan.mediumFolder.string(), "/"});
-  for (const fs::path& entry : BundleEntries(plan.linuxBundle)) {
-    const std::string name = "/" + entry.filename().string();
-    if (name != "/translations") {
-      add({"-map", entry.string(), name});
-      continue;
-    }
-    for (const fs::path& file : BundleEntries(entry)) {
-      if (TranslationWanted(file.filename().string(), plan.languages)) {
-        add({"-map", file.string(), name + "/" + file.filename().string()});
-      }
-    }
-  }
-  for (const RootFile& file : plan.rootFiles) add({"-map", file.source.string(), "/" + file.name});
+  for (const RootFile& entry : MappedEntries(plan))
+    add({"-map", entry.source.string(), entry.name});
   add({"-commit", "-end"});
   return args;
 }

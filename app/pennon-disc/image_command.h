@@ -8,7 +8,8 @@
 
 namespace pennon {
 
-// A file of the program's that goes to the root of the medium under a name of its own.
+// A file or folder that goes onto the medium under a name of its own: for the program's files
+// at the root, the name there ("autorun.inf").
 struct RootFile {
   std::filesystem::path source;
   std::string name;
@@ -30,11 +31,15 @@ struct ImagePlan {
 // (the medium gets one made for it) and the authors' guide, sorted by name.
 std::vector<std::filesystem::path> BundleEntries(const std::filesystem::path& bundle);
 
+// What goes where on the medium, in the order xorriso maps it (a later one replaces files of the
+// same names): the medium's folder to the root, the bundle's entries (of its translations/, only
+// the files of the plan's languages), then the plan's root files. Each name is absolute ("/lib").
+std::vector<RootFile> MappedEntries(const ImagePlan& plan);
+
 // xorriso's arguments, after its name, that write the plan's image: ISO 9660 level 3 with Rock
-// Ridge (names, exec bits) and Joliet with long names. Each path is one argument; every path
-// is absolute, so none begins with a dash, and nothing is read as a pattern. The program's own
-// files are mapped after the author's, so they replace files of the same names; of the bundle's
-// translations/, only the files of the plan's languages.
+// Ridge (names, exec bits) and Joliet with long names, the MD5 of every file and of the session
+// recorded. Each path is one argument; every path is absolute, so none begins with a dash, and
+// nothing is read as a pattern. The entries are mapped as MappedEntries orders them.
 std::vector<std::string> XorrisoArguments(const ImagePlan& plan);
 
 // Starts `program` (looked for on PATH) with the arguments, no shell in between, standard input

@@ -69,6 +69,10 @@ TEST(DiscCommandLine, WrongUsageIsStatusTwo) {
       {"build", "dir", "out.iso", "--sign-pkcs12", "a.p12", "--timestamp"},
       {"init", "a", "--sign-pkcs12", "a.p12"},
       {"sign", "a.exe"},
+      {"verify"},
+      {"verify", "a.iso", "b.iso"},
+      {"verify", "a.iso", "--force"},
+      {"verify", "a.iso", "--sign-pkcs12", "a.p12"},
       {"sign", "--sign-pkcs12", "a.p12"},
       {"sign", "a.exe", "--sign-pkcs12", "a.p12", "--windows", "b.exe"},
       // The password itself has no option: the command line is every user's to read.

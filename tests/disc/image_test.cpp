@@ -65,6 +65,9 @@ TEST(XorrisoArguments, EveryPathIsOneAbsoluteArgument) {
   EXPECT_LT(at("-disk_pattern"), at("-outdev"));
   EXPECT_LT(at("-iso_rr_pattern"), at("-outdev"));
   EXPECT_LT(at("-volid"), at("-joliet"));
+  // xorriso records the MD5s only when told before the output is chosen.
+  EXPECT_TRUE(after("-md5", "on"));
+  EXPECT_LT(at("-md5"), at("-outdev"));
   EXPECT_LT(at(plan.mediumFolder.string()), at((bundle / "pennon").string()));
   for (const RootFile& file : plan.rootFiles) {
     EXPECT_LT(at((bundle / "pennon").string()), at(file.source.string())) << file.name;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "check_support.h"
-#include "disc_cli.h"
+#include "disc_support.h"
 #include "image_command.h"
 #include "png_image.h"
 #include "volume_icon.h"
@@ -21,33 +21,12 @@ namespace pennon {
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // Writes the image of `medium` with stand-in programs and extracts it into `tree`.
 void BuildAndExtract(const Disc& work, const std::vector<std::string>& options,
                      const fs::path& tree) {
-  work.Write("pennon.exe", "MZ 32");
-  work.Write("pennon64.exe", "MZ 64");
-  for (const char* name : {"linux/pennon", "linux/autorun", "linux/autorun.sh"}) {
-    work.Write(name, "#!/bin/sh\n");
-    fs::permissions(work / name, fs::perms::owner_all);
-  }
-  std::vector<std::string> args = {"build",       "--force",
-                                   "--windows",   work / "pennon.exe",
-                                   "--windows64", work / "pennon64.exe",
-                                   "--linux",     work / "linux"};
-  args.insert(args.end(), options.begin(), options.end());
-  args.insert(args.end(), {"--", work / "medium", work / "out.iso"});
-  DiscEnvironment environment;
-  environment.check.measure = MeasureByCharacters;
-  std::ostringstream out, err;
-  ASSERT_EQ(RunDisc(args, environment, out, err), 0) << out.str() << err.str();
-  ASSERT_EQ(RunProgram("xorriso", {"-no_rc", "-report_about", "SORRY", "-osirrox", "on", "-indev",
-                                   work / "out.iso", "-extract", "/", tree}),
-            0);
+  const Result built = BuildMediumImage(work, options);
+  ASSERT_EQ(built.status, 0) << built.out << built.err;
+  ASSERT_TRUE(ExtractImage(work / "out.iso", tree));
 }
 
 TEST(MediumFiles, ReadBackFromTheImage) {
