@@ -12,6 +12,7 @@
 #include "disc_files.h"
 #include "language_variant_check.h"
 #include "medium_inventory.h"
+#include "medium_layout.h"
 #include "medium_reference.h"
 #include "menu_file_check.h"
 #include "menufile/key_table.h"
@@ -220,6 +221,9 @@ TreeReport CheckMenuTrees(const std::vector<std::string>& menuFiles, const TreeO
   for (const auto& [root, reached] : reachedByRoot) {
     const std::vector<Diagnostic> notes = UnreachedFiles(root, reached);
     report.diagnostics.insert(report.diagnostics.end(), notes.begin(), notes.end());
+    // The medium's names and folders, as an image and a stick hold them.
+    const std::vector<Diagnostic> layout = MediumLayoutFindings(root);
+    report.diagnostics.insert(report.diagnostics.end(), layout.begin(), layout.end());
   }
   SortByFileAndLine(report);
   return report;

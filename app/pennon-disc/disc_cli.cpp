@@ -12,8 +12,10 @@
 #include "checksum_list.h"
 #include "code_signing.h"
 #include "image_writer.h"
+#include "medium_fit.h"
 #include "medium_languages.h"
 #include "menu_title.h"
+#include "menufile/utf8_text.h"
 #include "scratch_folder.h"
 #include "starter_medium.h"
 #include "verify_command.h"
@@ -27,8 +29,8 @@ namespace {
 
 constexpr const char* kUsageCommands =
     "usage: pennon-disc init DIR\n"
-    "       pennon-disc build DIR OUT.iso [--label TEXT] [--force] [--windows FILE]\n"
-    "                   [--windows64 FILE] [--linux DIR] [SIGNING]\n"
+    "       pennon-disc build DIR OUT.iso [--label TEXT] [--force] [--medium KIND]\n"
+    "                   [--windows FILE] [--windows64 FILE] [--linux DIR] [SIGNING]\n"
     "       pennon-disc sign SIGNING FILE.exe...\n"
     "       pennon-disc verify IMAGE|DEVICE|FOLDER\n"
     "       pennon-disc --help | --version\n"
@@ -45,6 +47,8 @@ constexpr const char* kUsageCommands =
     "         folder (a mounted disc, a copied stick) against its .pennon.md5\n"
     "  --label TEXT      the medium's label (default: the menu's Title=)\n"
     "  --force           write the image even when the check finds errors\n"
+    "  --medium KIND     refuse an image that does not fit the medium: cd (700 MB), dvd (4.7 GB),\n"
+    "                    dvd-dl (8.5 GB), usb (FAT32: no file of 4 GiB or more)\n"
     "  --windows FILE    the 32-bit pennon.exe to put on the medium (default: the installed one,\n"
     "                    or build-win32/ of the source tree, made by scripts/build-windows);\n"
     "                    given without --windows64, the medium carries this one alone\n"
@@ -68,6 +72,7 @@ constexpr const char* kMenuFile = "vudur.pmf";
 struct Arguments {
   std::vector<std::string> positional;
   std::optional<std::string> label;
+  std::optional<MediumCapacity> medium;
   bool force = false;
   ProgramFiles programs;
   SigningOptions signing;
@@ -91,6 +96,13 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       options = false;
     } else if (a == "--force") {
       parsed.force = true;
+    } else if (a == "--medium" && hasValue) {
+      const auto kind = MediumCapacities().find(args[++i]);
+      if (kind == MediumCapacities().end()) {
+        error = "--medium takes cd, dvd, dvd-dl or usb, not " + args[i];
+        return false;
+      }
+      parsed.medium = kind->second;
     } else if (a == "--label" && hasValue) {
       parsed.label = args[++i];
     } else if (a == "--windows" && hasValue) {
@@ -100,14 +112,15 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     } else if (a == "--linux" && hasValue) {
       parsed.programs.linuxBundle = args[++i];
     } else {
-      const bool valued =
-          a == "--label" || a == "--windows" || a == "--windows64" || a == "--linux";
+      const bool valued = a == "--label" || a == "--medium" || a == "--windows" ||
+                          a == "--windows64" || a == "--linux";
       error = valued ? a + " needs a value" : "unknown option " + a;
       return false;
     }
   }
   const std::string command = parsed.positional.empty() ? "" : parsed.positional.front();
-  const bool medium = parsed.label || parsed.force || !parsed.programs.windowsExe.empty() ||
+  const bool medium = parsed.label || parsed.medium || parsed.force ||
+                      !parsed.programs.windowsExe.empty() ||
                       !parsed.programs.windowsExe64.empty() || !parsed.programs.linuxBundle.empty();
   if (command.empty()) {
     error = "no command given";
@@ -141,11 +154,39 @@ std::string RefusedPaths(const std::string& given, const fs::path& folder, const
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return given + " is not a folder";
   if (!fs::is_regular_file(folder / kMenuFile, ec)) {
+    // A folder given one level too high holds the medium in one of its folders.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+      for (const char* name : {kMenuFile, "autorun.inf"}) {
+        if (fs::is_regular_file(entry.path() / name, ec)) {
+          return given + " has no " + kMenuFile + ", but its folder " +
+                 entry.path().filename().string() + " holds " + name +
+                 ": give the medium's root, " +
+                 (fs::path(given) / entry.path().filename()).string();
+        }
+      }
+    }
     return given + " has no " + kMenuFile + " (pennon-disc init makes a starter medium)";
   }
   if (Within(image, folder)) return "the image cannot be written inside the medium's folder";
   if (!fs::is_directory(image.parent_path(), ec)) {
     return "no folder " + image.parent_path().string() + " for the image";
+  }
+  return {};
+}
+
+// Why a name at the root of the medium's folder cannot go beside the program's own files: it
+// differs from one of them only in letter case, and Windows and FAT sticks keep only one of the
+// two. Empty when none does.
+std::string CaseClash(const fs::path& folder, const std::vector<std::string>& own) {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    for (const std::string& mine : own) {
+      if (name != mine && AsciiLower(name) == AsciiLower(mine)) {
+        return "the medium's " + name + " differs from the program's own " + mine +
+               " only in letter case: rename or remove it";
+      }
+    }
   }
   return {};
 }
@@ -273,6 +314,10 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
       out << "note: the program's own " << name << " takes the place of the medium's\n";
     }
   }
+  if (const std::string clash = CaseClash(folder, own); !clash.empty()) {
+    err << "pennon-disc: " << clash << '\n';
+    return 1;
+  }
 
   ImagePlan plan{folder,    fs::absolute(programs->linuxBundle, ec),
                  rootFiles, IsoVolumeId(label),
@@ -280,6 +325,12 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
   // The checksum list of every other file, last, so that a copy of the medium can be verified.
   std::map<std::string, fs::path> files = MediumFiles(plan);
   files.erase(kChecksumList);
+  if (parsed.medium) {
+    if (const std::string tooMuch = FilesRefused(files, *parsed.medium); !tooMuch.empty()) {
+      err << "pennon-disc: the medium's files take " << tooMuch << '\n';
+      return 1;
+    }
+  }
   std::string unreadable;
   const std::optional<std::string> checksums = ChecksumListText(files, unreadable);
   if (!checksums) {
@@ -290,8 +341,14 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
   if (!WriteMadeFile(checksumList, *checksums, err)) return 1;
   plan.rootFiles.push_back({checksumList, kChecksumList});
   if (!WriteImage(plan, image, JolietVolumeId(label), environment.xorriso, err)) return 1;
+  const std::uintmax_t written = fs::file_size(image, ec);
+  if (parsed.medium && parsed.medium->total && written > *parsed.medium->total) {
+    fs::remove(image, ec);
+    err << "pennon-disc: the image takes " << CapacityRefused(*parsed.medium, written, 0) << '\n';
+    return 1;
+  }
   out << "Wrote " << image.string() << " (label " << plan.volumeId << "), "
-      << CapacityReport(fs::file_size(image, ec)) << '\n';
+      << CapacityReport(written) << '\n';
   return 0;
 }
 

@@ -9,7 +9,7 @@
 # - each image, read back with xorriso, holds the names as written in Rock Ridge and in Joliet,
 #   the exec bits, the program's files and autorun.inf with both Windows programs and the
 #   medium's label, and the volume
-#   ids fitted to ISO 9660 and Joliet, Qt's translations of the menus' languages only; pennon-check passes on the extracted tree, and the Linux
+#   ids fitted to ISO 9660 and Joliet, Qt's translations of the menus' languages only; pennon-check passes on the extracted tree (a warning of the deep path alone), pennon-disc verify passes on the image and the tree, and the Linux
 #   program started from there through its autorun launcher, and through autorun.sh run by sh
 #   as a desktop runs it, draws its menu window;
 # - --label, else the menu's title, else the folder's name labels the medium;
@@ -169,9 +169,17 @@ check_image() {
     inf=$(cat "$tree/autorun.inf")
   fi
   [[ $inf == "$expected" ]] || fail "${image##*/}: autorun.inf is: $inf"
-  # The checks pass on the tree as the disc holds it.
-  QT_QPA_PLATFORM=offscreen "$check_tool" --werror "$tree/vudur.pmf" >"$tree.check" ||
+  # The checks pass on the tree as the disc holds it; the one warning allowed is of a folder
+  # deeper than plain ISO 9660 holds, which the long names' medium has on purpose.
+  QT_QPA_PLATFORM=offscreen "$check_tool" "$tree/vudur.pmf" >"$tree.check" ||
     fail "${image##*/}: pennon-check fails on the extracted tree: $(cat "$tree.check")"
+  ! grep -v 'warning: the folder lies 8 levels below the root' "$tree.check" |
+    grep -q ': warning: ' || fail "${image##*/}: pennon-check warns: $(cat "$tree.check")"
+  # Read back, the image and the tree match what was written.
+  "$disc_tool" verify "$image" >"$tree.verify" 2>&1 ||
+    fail "${image##*/}: verify fails on the image: $(cat "$tree.verify")"
+  "$disc_tool" verify "$tree" >"$tree.verify" 2>&1 ||
+    fail "${image##*/}: verify fails on the extracted tree: $(cat "$tree.verify")"
 }
 
 # Starts the Linux program from extracted tree $1 through launcher command $2..., as the desktop
