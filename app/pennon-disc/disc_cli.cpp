@@ -17,6 +17,7 @@
 #include "menu_title.h"
 #include "menufile/utf8_text.h"
 #include "scratch_folder.h"
+#include "start_files.h"
 #include "starter_medium.h"
 #include "verify_command.h"
 #include "volume_icon.h"
@@ -331,6 +332,7 @@ int Build(const Arguments& parsed, const DiscEnvironment& environment, std::ostr
       return 1;
     }
   }
+  plan.startFiles = StartFiles(files, plan.linuxBundle);
   std::string unreadable;
   const std::optional<std::string> checksums = ChecksumListText(files, unreadable);
   if (!checksums) {

@@ -16,6 +16,11 @@ extern char** environ;
 
 namespace pennon {
 namespace fs = std::filesystem;
+namespace {
+
+constexpr int kStartWeight = 1'000'000;
+
+}  // namespace
 
 std::vector<fs::path> BundleEntries(const fs::path& bundle) {
   std::vector<fs::path> entries;
@@ -64,8 +69,15 @@ std::vector<std::string> XorrisoArguments(const ImagePlan& plan) {
   // Level 3 takes files of 4 GiB and more; Joliet names up to 103 characters, paths past 240.
   add({"-rockridge", "on", "-joliet", "on", "-compliance",
        "iso_9660_level=3:joliet_long_names:joliet_long_paths"});
-  for (const RootFile& entry : MappedEntries(plan))
+  for (const RootFile& entry : MappedEntries(plan)) {
     add({"-map", entry.source.string(), entry.name});
+  }
+  // A higher weight puts a file's data lower in the image; every other file has 0. (xorriso's
+  // boot catalog, which a medium of ours has none of, weighs a billion.)
+  int weight = kStartWeight;
+  for (const std::string& name : plan.startFiles) {
+    add({"-find", "/" + name, "-exec", "sort_weight", std::to_string(weight--), "--"});
+  }
   add({"-commit", "-end"});
   return args;
 }

@@ -25,6 +25,9 @@ struct ImagePlan {
   std::filesystem::path output;  // the image file, absent
   // The languages of the medium's menus: of Qt's translations in the bundle, only theirs go on.
   std::set<std::string> languages;
+  // The files the start reads (StartFiles), by name below the root: first in the image, together
+  // and in this order.
+  std::vector<std::string> startFiles = {};
 };
 
 // The entries of the bundle that go to the root of the medium: all but its own autorun.inf
@@ -39,7 +42,9 @@ std::vector<RootFile> MappedEntries(const ImagePlan& plan);
 // xorriso's arguments, after its name, that write the plan's image: ISO 9660 level 3 with Rock
 // Ridge (names, exec bits) and Joliet with long names, the MD5 of every file and of the session
 // recorded. Each path is one argument; every path is absolute, so none begins with a dash, and
-// nothing is read as a pattern. The entries are mapped as MappedEntries orders them.
+// nothing is read as a pattern. The entries are mapped as MappedEntries orders them; the start's
+// files get the highest sort weights, falling in their order, so that they lie first and
+// together.
 std::vector<std::string> XorrisoArguments(const ImagePlan& plan);
 
 // Starts `program` (looked for on PATH) with the arguments, no shell in between, standard input
