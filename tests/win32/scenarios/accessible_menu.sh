@@ -16,11 +16,7 @@ menu+='ExitButton1.command=Exit\r\n'
 for n in 4 5 6 7 8 9 10 11 12; do menu+="CommandButton$n.visible=False\\r\\n"; done
 make_disc access vudur.pmf "$menu"
 start_pennon --
-helper pennon-accessible-client "Access Test - Quillmark Pennon 3.0" "Read Me" Leave 30 \
-  >"$work/client.txt" &
-client=$!
-helper pennon-box-answer '*' 1 30 >>"$transcript"
-wait "$client"
+read_by_client "Access Test - Quillmark Pennon 3.0" "Read Me" Leave
 # The version label's caption is the product's copyright notice, whose version and year vary.
 sed 's/^\(child 4 pushbutton "Pennon\) [^"]*"/\1 NOTICE"/' "$work/client.txt" >>"$transcript"
 finish_pennon 'MsgBox|End'

@@ -61,6 +61,17 @@ helper() {
   return "$status"
 }
 
+# Reads the window titled $1 by assistive technology of another process (pennon-accessible-client,
+# which presses the button named $2, whose command must open a message box, and then the one
+# named $3, which must close the window) while the box is answered OK. The box goes to the
+# transcript, the client's account to $work/client.txt.
+read_by_client() {
+  helper pennon-accessible-client "$1" "$2" "$3" 30 >"$work/client.txt" &
+  local client=$!
+  helper pennon-box-answer '*' 1 30 >>"$transcript"
+  wait "$client"
+}
+
 # Copies its input with the last disc folder's Windows path written <disc>: Wine names a host
 # folder by drive Z:, and the trace doubles each backslash.
 disc_named() {
