@@ -1,5 +1,6 @@
 #include "verify_command.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -49,9 +50,13 @@ int VerifyFolder(const fs::path& folder, std::ostream& out, std::ostream& err) {
   std::size_t failed = 0;
   std::error_code ec;
   for (const ListedFile& file : listed) {
-    const fs::path path = folder / fs::path(file.name);
+    const fs::path name(file.name);
+    const fs::path path = folder / name;
     const char* problem = nullptr;
-    if (!fs::exists(fs::symlink_status(path, ec))) {
+    // A list that was tampered with names nothing outside the medium.
+    if (name.is_absolute() || std::find(name.begin(), name.end(), "..") != name.end()) {
+      problem = "outside the medium";
+    } else if (!fs::exists(fs::symlink_status(path, ec))) {
       problem = "missing";
     } else if (const std::optional<std::string> md5 = Md5OfFile(path); !md5) {
       problem = "cannot be read";

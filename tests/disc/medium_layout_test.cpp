@@ -30,9 +30,9 @@ std::vector<std::string> Layout(const Disc& disc) {
   return found;
 }
 
-std::string Repeated(const std::string& part, int times) {
+std::string Repeated(const std::string& piece, int times) {
   std::string text;
-  for (int i = 0; i < times; ++i) text += part;
+  for (int i = 0; i < times; ++i) text += piece;
   return text;
 }
 

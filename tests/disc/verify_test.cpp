@@ -155,11 +155,16 @@ TEST_F(VerifyImage, AFolderAgainstItsChecksumList) {
   fs::permissions(tree / "docs/tides 2027.txt", fs::perms::owner_write, fs::perm_options::add);
   ASSERT_TRUE(ChangeByteOf(tree / "docs/tides 2027.txt", "Tide"));
   fs::remove(tree / "readme.txt");
+  // A name that leads off the medium is not read.
+  fs::permissions(tree / kChecksumList, fs::perms::owner_write, fs::perm_options::add);
+  std::ofstream(tree / kChecksumList, std::ios::app)
+      << "d41d8cd98f00b204e9800998ecf8427e  ../outside.txt\n";
   const Result r = Verify(tree);
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("differs: /docs/tides 2027.txt\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("missing: /readme.txt\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("2 of "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("outside the medium: /../outside.txt\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("3 of "), std::string::npos) << r.out;
 
   // A folder without the list cannot be verified.
   const Result none = Verify(work_ / "medium");
