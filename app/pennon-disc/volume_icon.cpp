@@ -96,7 +96,9 @@ std::optional<std::vector<RootFile>> WriteVolumeIcons(const fs::path& folder,
     }
     args.push_back(sized.string());
   }
-  const int status = RunProgram(png2icns, args);
+  // Its account of each size it files is of no use to the author: shown only when it fails.
+  std::string said;
+  const int status = RunProgram(png2icns, args, &said);
   if (status == -1) {
     out << "note: cannot start " << png2icns
         << " (the Debian package icnsutils); the medium has no icon for macOS\n";
@@ -104,7 +106,7 @@ std::optional<std::vector<RootFile>> WriteVolumeIcons(const fs::path& folder,
   }
   std::error_code ec;
   if (status != 0 || !fs::is_regular_file(icns, ec)) {
-    err << "pennon-disc: png2icns failed with status " << status << '\n';
+    err << said << "pennon-disc: png2icns failed with status " << status << '\n';
     return std::nullopt;
   }
   files.push_back({icns, kVolumeIconIcns});
