@@ -21,12 +21,6 @@ namespace pennon {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 struct Place {
   std::string value;
   int line = 1;
@@ -75,11 +69,11 @@ std::optional<MenuFacts> ReadFacts(RunTime& runTime, const std::string& path) {
                  (m->windowKey == WindowKey::RunOnOpen || m->windowKey == WindowKey::RunOnClose)) {
         facts.openClose[m->windowKey] = at;
       } else if (m->syntax == KeySyntax::FileName && !m->value.empty()) {
-        facts.namedFiles[Lower(m->value)] = at;
+        facts.namedFiles[AsciiLower(m->value)] = at;
       } else if (m->syntax == KeySyntax::SwitchWithFile) {
         const std::optional<std::string> file = SwitchWithFile(m->value);
         if (file && !file->empty()) {
-          facts.namedFiles[Lower(*file)] = {*file, at.line, at.column, at.key};
+          facts.namedFiles[AsciiLower(*file)] = {*file, at.line, at.column, at.key};
         }
       }
     } while (!reader.AtEndOfFile());
@@ -96,7 +90,7 @@ bool SameTarget(const std::string& base, const std::string& variant, const std::
   if (baseForm.kind != variantForm.kind) return false;
   if (baseForm.kind == CommandKind::Alert) return true;
   return baseForm.kind == CommandKind::SwitchMenu &&
-         Lower(LanguageVariantPath(baseForm.rest, tag)) == Lower(variantForm.rest);
+         AsciiLower(LanguageVariantPath(baseForm.rest, tag)) == AsciiLower(variantForm.rest);
 }
 
 std::string Shown(const std::optional<Place>& command) {
@@ -125,13 +119,13 @@ bool IsLanguageTag(std::string_view tag) {
 
 std::vector<LanguageVariant> FindLanguageVariants(const std::string& hostPath) {
   const fs::path file(hostPath);
-  const std::string stem = Lower(file.stem().string()) + ".";
-  const std::string extension = Lower(file.extension().string());
+  const std::string stem = AsciiLower(file.stem().string()) + ".";
+  const std::string extension = AsciiLower(file.extension().string());
   std::vector<LanguageVariant> variants;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec)) {
     const std::string name = entry.path().filename().string();
-    const std::string lower = Lower(name);
+    const std::string lower = AsciiLower(name);
     if (!entry.is_regular_file(ec) || !lower.starts_with(stem) || !lower.ends_with(extension) ||
         lower.size() <= stem.size() + extension.size()) {
       continue;

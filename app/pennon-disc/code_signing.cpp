@@ -13,6 +13,7 @@
 
 #include "certificate_check.h"
 #include "image_command.h"
+#include "menufile/utf8_text.h"
 #include "scratch_folder.h"
 
 namespace pennon {
@@ -82,9 +83,7 @@ const fs::path& Locked(const SigningOptions& options) {
 // speaks of one (osslsigncode: "Wrong password?", openssl: "invalid password?"), else its output.
 std::string Failure(const SigningOptions& options, const std::string& what,
                     const std::string& output) {
-  std::string lower = output;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = AsciiLower(output);
   if (lower.find("password") != std::string::npos) {
     return "the password does not open " + Locked(options).string() +
            ": a wrong password, or none given (--sign-password-file FILE or "

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "language_variant_check.h"
+#include "menufile/utf8_text.h"
 
 namespace pennon {
 namespace {
@@ -12,10 +13,7 @@ namespace {
 // The language of a tag such as "de" or "pt-BR", lower case; empty when it is none.
 std::string LanguageOfTag(const std::string& tag) {
   if (!IsLanguageTag(tag)) return {};
-  std::string lower = tag.substr(0, tag.find('-'));
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
+  return AsciiLower(tag.substr(0, tag.find('-')));
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view end) {

@@ -9,6 +9,7 @@
 #include "language_variant_check.h"
 #include "menufile/key_table.h"
 #include "menufile/menu_item_reader.h"
+#include "menufile/utf8_text.h"
 #include "platform/runtime_error.h"
 
 namespace pennon {
@@ -31,18 +32,13 @@ std::map<std::string, std::string> VariantTitles(const std::string& folder,
                                                  const std::string& name) {
   const std::size_t dot = name.rfind('.');
   const std::string stem = name.substr(0, dot), extension = name.substr(dot);
-  const auto lower = [](std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-  };
   std::map<std::string, std::string> titles;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string file = entry.path().filename().string();
-    const std::string prefix = lower(stem + "."), folded = lower(file);
+    const std::string prefix = AsciiLower(stem + "."), folded = AsciiLower(file);
     if (file.size() <= prefix.size() + extension.size() || !folded.starts_with(prefix) ||
-        !folded.ends_with(lower(extension))) {
+        !folded.ends_with(AsciiLower(extension))) {
       continue;
     }
     const std::string tag =
@@ -51,7 +47,7 @@ std::map<std::string, std::string> VariantTitles(const std::string& folder,
     // A region is the second subtag of two letters; a script or other subtags name no locale of
     // their own, and the language alone stands for them.
     const std::size_t dash = tag.find('-');
-    std::string locale = lower(tag.substr(0, dash));
+    std::string locale = AsciiLower(tag.substr(0, dash));
     const std::string second =
         dash == std::string::npos ? "" : tag.substr(dash + 1, tag.find('-', dash + 1) - dash - 1);
     if (second.size() == 2) {
